@@ -1,0 +1,128 @@
+// The console on POSIX terminals, and on standard input that is a pipe or a
+// file. A terminal is switched to key mode (no echo, no line editing) for
+// key reads and back to its own settings for line reads; its settings are
+// restored when the program ends by any path, a signal included.
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "console/console.h"
+#include "console/stream_console.h"
+
+namespace console {
+
+namespace {
+
+class FdSource : public ByteSource {
+ public:
+  explicit FdSource(int fd) : fd_(fd) {}
+  long read(char* buf, std::size_t n) override {
+    for (;;) {
+      ssize_t got = ::read(fd_, buf, n);
+      if (got < 0 && errno == EINTR) continue;
+      return static_cast<long>(got);
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+class FdSink : public ByteSink {
+ public:
+  explicit FdSink(int fd) : fd_(fd) {}
+  void put(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;  // a closed terminal: the output has nowhere to go
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+// The terminal's settings as found at start, and whether key mode is on.
+// Plain globals, because the signal handlers read them.
+struct termios saved_settings;
+volatile sig_atomic_t key_mode_on = 0;
+
+void restore_terminal() {
+  if (key_mode_on) {
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_settings);
+    key_mode_on = 0;
+  }
+}
+
+void set_key_mode() {
+  struct termios raw = saved_settings;
+  // Keys arrive one by one, without Enter (no ICANON), and are not shown
+  // (no ECHO). ISIG stays, so Ctrl-C and Ctrl-Z act as usual.
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  // Ctrl-S and Ctrl-Q are keys like any other, not flow control.
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  // A read returns as soon as one byte is there.
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) == 0) key_mode_on = 1;
+}
+
+// Ending signals: put the terminal back, then end as the signal would.
+void on_ending_signal(int sig) {
+  restore_terminal();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+// Ctrl-Z: put the terminal back while stopped, and key mode back after.
+void on_stop_signal(int sig) {
+  bool was_on = key_mode_on != 0;
+  restore_terminal();
+  signal(sig, SIG_DFL);
+  raise(sig);
+  // Running again (SIGCONT).
+  signal(sig, on_stop_signal);
+  if (was_on) set_key_mode();
+}
+
+class TerminalConsole : public StreamConsole {
+ public:
+  TerminalConsole(ByteSource& in, ByteSink& out) : StreamConsole(in, out) {
+    tcgetattr(STDIN_FILENO, &saved_settings);
+    std::atexit(restore_terminal);
+    struct sigaction sa = {};
+    sa.sa_handler = on_ending_signal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &sa, nullptr);
+    sa.sa_handler = on_stop_signal;
+    sigaction(SIGTSTP, &sa, nullptr);
+  }
+  ~TerminalConsole() override { restore_terminal(); }
+
+ protected:
+  void enter_key_mode() override {
+    if (!key_mode_on) set_key_mode();
+  }
+  // Lines are typed with the terminal's own echo and line editing.
+  void enter_line_mode() override { restore_terminal(); }
+};
+
+}  // namespace
+
+Console& platform() {
+  static FdSource in(STDIN_FILENO);
+  static FdSink out(STDOUT_FILENO);
+  if (isatty(STDIN_FILENO)) {
+    static TerminalConsole terminal(in, out);
+    return terminal;
+  }
+  static StreamConsole stream(in, out);
+  return stream;
+}
+
+}  // namespace console

@@ -1,0 +1,48 @@
+#include "screens/algorytm.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "exercise/proba.h"
+#include "study/content.h"
+#include "study/globals.h"
+
+void algorytm(int index, std::string directory, std::string title, int number) {
+  s3 = std::to_string(number);
+  std::string path = algorithm_path(directory, number);
+
+  std::string line;
+  char key;
+  do {
+    console::clear();
+    std::string screen = "\n  " + title + ":\n\n #==============================#\n |\n";
+    plik.open_read(path);
+    while (plik.get_line(line)) {
+      screen += " |  ";
+      screen += line;
+      screen += "\n";
+    }
+    plik.close();
+    screen += " |\n #==============================#\n\n";
+    screen += "  lokalizacja plik: " + s1 + "/" + s3 + ".txt\n\n";
+    screen += "  [1]  SPROBOJ NAPISAC ALGORYTM\n";
+    screen += is_marked(t, index, number) ? "  [2]  ODZNACZ\n" : "  [2]  ZAZNACZ\n";
+    screen += "  [0]  POWROT\n\n  (WYBIERZ COS)";
+    console::write(screen);
+
+    key = console::key();
+    switch (key) {
+      case '1':
+        proba(path);
+        break;
+      case '2':
+        toggle_mark(t, index, number);
+        save_progress();
+        break;
+      case '0':
+        break;
+      default:
+        console::bell();
+    }
+  } while (key != '0');
+}

@@ -1,0 +1,21 @@
+// The program-wide objects, created in this order before the menus start and
+// destroyed in the reverse order after they end.
+#pragma once
+
+#include <string>
+
+#include "study/progress.h"
+#include "study/text_file.h"
+
+// The one file stream, used for every file; closed whenever a screen waits.
+extern TextFile plik;
+// The line buffer: the exercise and the information screens read into it.
+extern std::string s;
+// The topic directory of the current topic; set by the list screen.
+extern std::string s1;
+// The list file path of the current topic; set by the list screen.
+extern std::string s2;
+// The algorithm number in decimal; set by the algorithm screen.
+extern std::string s3;
+// The progress table; all zeros until the first list screen loads it.
+extern ProgressTable t;

@@ -1,0 +1,49 @@
+// The program's one file stream: open for reading or for writing, read lines
+// and integers, write text, close. Text mode on every platform: "\n" is
+// written as "\r\n", and "\r\n" or "\n" read as one line break. A failed open
+// leaves the stream closed with the failure state, so reads deliver nothing
+// and writes are dropped, silently. Writing replaces the file at close, all
+// at once, so a failed or interrupted save never leaves half a file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "study/text_input.h"
+
+class TextFile {
+ public:
+  TextFile() = default;
+  ~TextFile() { close(); }
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // Opens an existing file as text input. Success clears every state.
+  bool open_read(const std::string& path);
+  // Opens `path` as text output: the file is replaced by what is written
+  // before close. Fails when its folder is missing or it is write-protected.
+  bool open_write(const std::string& path);
+  // Writes out pending output and closes; nothing happens when not open.
+  void close();
+  bool is_open() const { return reading_ || writing_; }
+
+  bool get_line(std::string& target) { return in_.get_line(target); }
+  bool get_int(int& target) { return in_.get_int(target); }
+  void write(std::string_view text);
+  // The reader behind the stream, for parsers that take any text input.
+  TextInput& input() { return in_; }
+
+  bool good() const { return in_.good(); }
+  bool eof() const { return in_.eof(); }
+  bool fail() const { return in_.fail(); }
+  bool bad() const { return in_.bad(); }
+
+ private:
+  void fail_open();
+
+  TextInput in_;
+  std::unique_ptr<ByteSource> source_;
+  bool reading_ = false, writing_ = false;
+  std::string path_, pending_;
+};
