@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the test suite as shipped, the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer, then each
+# extra suite in scripts/test.d/ in order.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/install-deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+cmake -S . -B build-sanitize -DALGORYTMY_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+for step in scripts/test.d/*.sh; do
+  [ -e "$step" ] || continue
+  echo "== $step"
+  bash "$step"
+done
+echo "all tests passed"

@@ -1,0 +1,62 @@
+#include "support/temp_tree.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "study/globals.h"
+
+namespace testing_support {
+
+TempTree::TempTree() : previous_cwd_(std::filesystem::current_path()) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "algorytmy-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  root_ = pattern;
+  std::filesystem::current_path(root_);
+  reset_program_state();
+}
+
+TempTree::~TempTree() {
+  reset_program_state();
+  std::error_code ec;
+  std::filesystem::current_path(previous_cwd_, ec);
+  // Give back write permission a test may have taken, so everything goes.
+  for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+  }
+  std::filesystem::remove_all(root_, ec);
+}
+
+void TempTree::write(const std::string& relative, std::string_view bytes) const {
+  std::filesystem::path p = root_ / relative;
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempTree::read(const std::string& relative) const {
+  std::ifstream in(root_ / relative, std::ios::binary);
+  if (!in) return "<missing>";
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool TempTree::exists(const std::string& relative) const {
+  return std::filesystem::exists(root_ / relative);
+}
+
+void reset_program_state() {
+  plik.close();
+  // A fresh stream: no state left from an earlier test.
+  plik.input().clear_state();
+  s.clear();
+  s1.clear();
+  s2.clear();
+  s3.clear();
+  std::memset(t, 0, sizeof t);
+}
+
+}  // namespace testing_support
