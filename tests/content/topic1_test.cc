@@ -1,0 +1,271 @@
+// Searching and sorting: every shipped file is compiled here in a namespace
+// of its own and checked against the standard library.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace a1 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/1.txt"
+}
+namespace a2 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/2.txt"
+}
+namespace a3 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/3.txt"
+}
+namespace a4 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/4.txt"
+}
+namespace a5 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/5.txt"
+}
+namespace a6 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/6.txt"
+}
+namespace a7 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/7.txt"
+}
+namespace a8 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/8.txt"
+}
+namespace a9 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/9.txt"
+}
+
+namespace {
+
+using V = std::vector<int>;
+
+V randomVector(std::mt19937& gen, int size, int lo, int hi) {
+  std::uniform_int_distribution<int> dist(lo, hi);
+  V v(size);
+  for (int& x : v) x = dist(gen);
+  return v;
+}
+
+// Inputs every sort must handle; all values lie in [-10, 10] so that the
+// counting sort can take them with the same fixed range.
+const V kSmallCases[] = {
+    {},
+    {5},
+    {-3},
+    {2, 1},
+    {1, 2},
+    {0, 0},
+    {3, 1, 2},
+    {1, 2, 3, 4, 5, 6, 7},
+    {7, 6, 5, 4, 3, 2, 1},
+    {4, 4, 4, 4, 4},
+    {-1, -10, 10, 0, 9, -9, 1},
+    {2, -2, 2, -2, 2, -2, 2},
+    {1, 1, 1, 0, 1, 1, 1, 1},
+    {10, -10},
+    {5, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4, 6, 2, 6},
+};
+
+struct Sorter {
+  const char* name;
+  std::function<void(V&)> sort;
+  int largest;  // the largest random input it is tried on
+};
+
+std::vector<Sorter> sorters() {
+  return {
+      {"babelkowo", [](V& t) { a4::sortujBabelkowo(t); }, 2000},
+      {"wybieranie", [](V& t) { a5::sortujPrzezWybieranie(t); }, 2000},
+      {"wstawianie", [](V& t) { a6::sortujPrzezWstawianie(t); }, 2000},
+      {"scalanie",
+       [](V& t) {
+         a7::sortujPrzezScalanie(t, 0, static_cast<int>(t.size()) - 1);
+       },
+       200000},
+      {"szybko",
+       [](V& t) { a8::sortujSzybko(t, 0, static_cast<int>(t.size()) - 1); },
+       200000},
+  };
+}
+
+void expectSortsLikeStd(const Sorter& s, V input) {
+  V expected = input;
+  std::sort(expected.begin(), expected.end());
+  s.sort(input);
+  EXPECT_EQ(input, expected) << s.name << ", size " << expected.size();
+}
+
+}  // namespace
+
+TEST(Sortowanie_Wartownik, FindsFirstOccurrenceAndRestoresTable) {
+  const V base = {7, -3, 7, 0, 12, -3, INT_MAX, INT_MIN, 0};
+  for (int x : {7, -3, 0, 12, INT_MAX, INT_MIN, 1, -1, 8}) {
+    V t = base;
+    const int found = a1::szukajZWartownikiem(t, x);
+    const auto it = std::find(base.begin(), base.end(), x);
+    const int expected = it == base.end() ? -1 : int(it - base.begin());
+    EXPECT_EQ(found, expected) << x;
+    EXPECT_EQ(t, base) << "the table must come back without its sentinel";
+  }
+}
+
+TEST(Sortowanie_Wartownik, EmptyAndSingleElement) {
+  V empty;
+  EXPECT_EQ(a1::szukajZWartownikiem(empty, 0), -1);
+  EXPECT_TRUE(empty.empty());
+  V one = {42};
+  EXPECT_EQ(a1::szukajZWartownikiem(one, 42), 0);
+  EXPECT_EQ(a1::szukajZWartownikiem(one, 41), -1);
+  EXPECT_EQ(one, V{42});
+}
+
+TEST(Sortowanie_Binarne, EveryValueInSortedTablesOfAllSmallSizes) {
+  std::mt19937 gen(1);
+  for (int size = 0; size <= 40; ++size) {
+    V t = randomVector(gen, size, -15, 15);
+    std::sort(t.begin(), t.end());
+    for (int x = -17; x <= 17; ++x) {
+      const int i = a2::szukajBinarnie(t, x);
+      if (std::binary_search(t.begin(), t.end(), x)) {
+        ASSERT_GE(i, 0) << "size " << size << ", x " << x;
+        ASSERT_LT(i, size);
+        EXPECT_EQ(t[i], x);
+      } else {
+        EXPECT_EQ(i, -1) << "size " << size << ", x " << x;
+      }
+    }
+  }
+}
+
+TEST(Sortowanie_Binarne, ExtremeValuesAndLargeTable) {
+  const V t = {INT_MIN, -1, 0, 1, INT_MAX};
+  EXPECT_EQ(a2::szukajBinarnie(t, INT_MIN), 0);
+  EXPECT_EQ(a2::szukajBinarnie(t, INT_MAX), 4);
+  EXPECT_EQ(a2::szukajBinarnie(t, 2), -1);
+  EXPECT_EQ(a2::szukajBinarnie(V{}, 0), -1);
+
+  V big(1000000);
+  for (int i = 0; i < 1000000; ++i) big[i] = 2 * i;
+  for (int i : {0, 1, 499999, 500000, 999998, 999999})
+    EXPECT_EQ(a2::szukajBinarnie(big, 2 * i), i);
+  for (int x : {-1, 1, 999999, 1999999, 2000000})
+    EXPECT_EQ(a2::szukajBinarnie(big, x), -1) << x;
+}
+
+TEST(Sortowanie_MinMax, KnownTables) {
+  struct Case { V t; int mini, maks; };
+  const Case cases[] = {
+      {{5}, 5, 5},
+      {{INT_MIN}, INT_MIN, INT_MIN},
+      {{1, 2}, 1, 2},
+      {{2, 1}, 1, 2},
+      {{3, 3, 3}, 3, 3},
+      {{9, 1, 8}, 1, 9},
+      {{1, 9, 8, 0}, 0, 9},
+      {{4, 2, 7, -5, 7, -5, 0}, -5, 7},
+      {{INT_MAX, INT_MIN}, INT_MIN, INT_MAX},
+      {{0, 0, 0, 0, INT_MIN, 0, 0, 0, INT_MAX}, INT_MIN, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    int mini = 0, maks = 0;
+    a3::znajdzMinMax(c.t, mini, maks);
+    EXPECT_EQ(mini, c.mini) << ::testing::PrintToString(c.t);
+    EXPECT_EQ(maks, c.maks) << ::testing::PrintToString(c.t);
+  }
+}
+
+TEST(Sortowanie_MinMax, ExtremesAtEveryPositionOddAndEvenSizes) {
+  for (int size = 1; size <= 12; ++size) {
+    for (int lo = 0; lo < size; ++lo) {
+      for (int hi = 0; hi < size; ++hi) {
+        if (lo == hi && size > 1) continue;
+        V t(size, 0);
+        t[hi] = 100;
+        t[lo] = size > 1 ? -100 : 100;
+        int mini = 0, maks = 0;
+        a3::znajdzMinMax(t, mini, maks);
+        EXPECT_EQ(mini, size > 1 ? -100 : 100) << size << " " << lo;
+        EXPECT_EQ(maks, 100) << size << " " << hi;
+      }
+    }
+  }
+}
+
+class Sortowanie_Porownawcze : public ::testing::TestWithParam<Sorter> {};
+
+TEST_P(Sortowanie_Porownawcze, SmallCases) {
+  for (const V& v : kSmallCases) expectSortsLikeStd(GetParam(), v);
+}
+
+TEST_P(Sortowanie_Porownawcze, ExtremeValues) {
+  expectSortsLikeStd(GetParam(), {0, INT_MAX, -1, INT_MIN, INT_MAX, 1, INT_MIN, 0});
+}
+
+TEST_P(Sortowanie_Porownawcze, RandomAndPatternedInputsUpToLargestSize) {
+  const Sorter& s = GetParam();
+  std::mt19937 gen(2024);
+  for (int size : {2, 3, 10, 33, 100, 1000, s.largest}) {
+    expectSortsLikeStd(s, randomVector(gen, size, INT_MIN, INT_MAX));
+    expectSortsLikeStd(s, randomVector(gen, size, 0, 3));  // many repeats
+    V up(size);
+    for (int i = 0; i < size; ++i) up[i] = i;
+    expectSortsLikeStd(s, up);
+    std::reverse(up.begin(), up.end());
+    expectSortsLikeStd(s, up);
+    expectSortsLikeStd(s, V(size, 7));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wszystkie, Sortowanie_Porownawcze,
+                         ::testing::ValuesIn(sorters()),
+                         [](const ::testing::TestParamInfo<Sorter>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(Sortowanie_Zakres, SortsOnlyTheGivenRange) {
+  // The recursive sorts take a range; what lies outside it stays put.
+  const V input = {9, 8, 7, 3, 1, 2, 0, -1};
+  const V expected = {9, 8, 7, 0, 1, 2, 3, -1};
+  V t = input;
+  a7::sortujPrzezScalanie(t, 3, 6);
+  EXPECT_EQ(t, expected);
+  t = input;
+  a8::sortujSzybko(t, 3, 6);
+  EXPECT_EQ(t, expected);
+}
+
+TEST(Sortowanie_Zliczanie, SmallCasesWithNegativeRange) {
+  for (const V& v : kSmallCases) {
+    V t = v;
+    V expected = v;
+    std::sort(expected.begin(), expected.end());
+    a9::sortujPrzezZliczanie(t, -10, 10);
+    EXPECT_EQ(t, expected) << ::testing::PrintToString(v);
+  }
+}
+
+TEST(Sortowanie_Zliczanie, TightRangesAndLargeInput) {
+  V one = {3, 3, 3};
+  a9::sortujPrzezZliczanie(one, 3, 3);
+  EXPECT_EQ(one, (V{3, 3, 3}));
+
+  V ends = {INT_MAX, INT_MAX - 2, INT_MAX - 1, INT_MAX};
+  a9::sortujPrzezZliczanie(ends, INT_MAX - 2, INT_MAX);
+  EXPECT_EQ(ends, (V{INT_MAX - 2, INT_MAX - 1, INT_MAX, INT_MAX}));
+
+  V low = {INT_MIN + 1, INT_MIN, INT_MIN + 1};
+  a9::sortujPrzezZliczanie(low, INT_MIN, INT_MIN + 1);
+  EXPECT_EQ(low, (V{INT_MIN, INT_MIN + 1, INT_MIN + 1}));
+
+  std::mt19937 gen(7);
+  for (int size : {1, 2, 1000, 1000000}) {
+    V t = randomVector(gen, size, -500, 1000);
+    V expected = t;
+    std::sort(expected.begin(), expected.end());
+    a9::sortujPrzezZliczanie(t, -500, 1000);
+    EXPECT_EQ(t, expected) << size;
+  }
+}
