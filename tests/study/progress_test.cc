@@ -1,0 +1,203 @@
+#include "study/progress.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "study/globals.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+using testing_support::TempTree;
+
+// The slots 1..10 of a row, for comparisons.
+std::vector<int> row_of(const ProgressTable& table, int row) {
+  return std::vector<int>(table[row] + 1, table[row] + kSlots);
+}
+
+void load_text(const std::string& text, ProgressTable& table) {
+  StringSource source(text);
+  TextInput in;
+  in.attach(&source);
+  load_rows(in, table);
+}
+
+const char* const kSixRows = "0 1 0 0 2\n0 0 2\n1 2\n2\n0 0 0 0 0 0 0 0 0 2\n5 0 2\n";
+
+TEST(ProgressLoad, RowsEndAtTheirFirstTwo) {
+  ProgressTable table = {};
+  load_text(kSixRows, table);
+  EXPECT_EQ(row_of(table, 0), (std::vector<int>{0, 1, 0, 0, 2, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(row_of(table, 3), (std::vector<int>{2, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(row_of(table, 4), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 2}));
+  EXPECT_EQ(row_of(table, 5)[0], 5);
+  EXPECT_EQ(mark_count(table, 0), 4);
+  EXPECT_EQ(mark_count(table, 3), 0);
+  EXPECT_EQ(mark_count(table, 4), 9);
+}
+
+TEST(ProgressLoad, LinesCarryNoMeaning) {
+  ProgressTable one_per_line = {}, as_written = {}, all_on_one = {};
+  load_text("0\n1\n2\n2\n2\n2\n2\n2\n", one_per_line);
+  load_text("0 1 2\n2\n2\n2\n2\n2\n", as_written);
+  load_text("0 1 2 2 2\t2 2 2", all_on_one);
+  EXPECT_EQ(std::memcmp(one_per_line, as_written, sizeof(ProgressTable)), 0);
+  EXPECT_EQ(std::memcmp(all_on_one, as_written, sizeof(ProgressTable)), 0);
+}
+
+TEST(ProgressLoad, BrokenFilesLeaveEveryRowWellFormed) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<int> counts;  // marks per row after the load
+  } cases[] = {
+      {"empty", "", {0, 0, 0, 0, 0, 0}},
+      {"not a number", "x 0 0 2\n", {0, 0, 0, 0, 0, 0}},
+      {"ends in row two", "0 0 2\n1 1", {2, 2, 0, 0, 0, 0}},
+      {"text inside a row", "0 0 2\n1 a 0 2\n2\n2\n2\n2\n", {2, 1, 0, 0, 0, 0}},
+      {"overflowing value", "0 99999999999 2\n2\n2\n2\n2\n2\n", {1, 0, 0, 0, 0, 0}},
+      {"twelve marks", "1 1 1 1 1 1 1 1 1 0 0 0 2\n0 2\n2\n2\n2\n2\n", {9, 1, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    ProgressTable table;
+    // Whatever an earlier load left must not matter.
+    for (auto& row : table)
+      for (auto& slot : row) slot = 7;
+    load_text(c.text, table);
+    for (int r = 0; r < kTopics; ++r) {
+      SCOPED_TRACE(std::string(c.name) + ", row " + std::to_string(r));
+      EXPECT_EQ(mark_count(table, r), c.counts[r]);
+      EXPECT_EQ(table[r][c.counts[r] + 1], kRowEnd);
+    }
+  }
+}
+
+TEST(ProgressLoad, ExtraMarksAreSkippedSoLaterRowsStayAligned) {
+  ProgressTable table = {};
+  load_text("1 1 1 1 1 1 1 1 1 0 0 0 2\n0 1 2\n2\n2\n2\n2\n", table);
+  EXPECT_EQ(row_of(table, 0), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 2}));
+  EXPECT_EQ(row_of(table, 1)[0], 0);
+  EXPECT_EQ(row_of(table, 1)[1], 1);
+  EXPECT_EQ(row_of(table, 1)[2], 2);
+}
+
+TEST(ProgressFormat, WritesEachMarkWithABlankThenTheRowEnd) {
+  ProgressTable table = {};
+  load_text(kSixRows, table);
+  EXPECT_EQ(format_rows(table), kSixRows);
+}
+
+TEST(ProgressFormat, NeverLoadedTableStaysInsideItsRows) {
+  // A table of zeros has no end values: each row stops after nine marks.
+  ProgressTable zeros = {};
+  std::string rows;
+  for (int r = 0; r < kTopics; ++r) rows += "0 0 0 0 0 0 0 0 0 2\n";
+  EXPECT_EQ(format_rows(zeros), rows);
+}
+
+TEST(ProgressMarks, ToggleShowAndKeepUnknownValues) {
+  ProgressTable table = {};
+  load_text(kSixRows, table);
+  toggle_mark(table, 0, 2);
+  EXPECT_EQ(format_rows(table).substr(0, 10), "0 0 0 0 2\n");
+  EXPECT_FALSE(is_marked(table, 0, 2));
+  // A mark of 5 shows as marked, stays 5 through saves, and becomes 0.
+  EXPECT_TRUE(is_marked(table, 5, 1));
+  EXPECT_EQ(format_rows(table).substr(format_rows(table).size() - 6), "5 0 2\n");
+  toggle_mark(table, 5, 1);
+  EXPECT_FALSE(is_marked(table, 5, 1));
+  toggle_mark(table, 5, 1);
+  EXPECT_EQ(table[5][1], 1);
+  // Twice gives the table back.
+  ProgressTable before;
+  std::memcpy(before, table, sizeof table);
+  toggle_mark(table, 1, 1);
+  toggle_mark(table, 1, 1);
+  EXPECT_EQ(std::memcmp(before, table, sizeof table), 0);
+}
+
+TEST(ProgressMarks, ShortRowsGrowSoEveryTitleHasItsOwnMark) {
+  ProgressTable table = {};
+  load_text("1 2\n2\n2\n2\n2\n2\n", table);
+  // Title 3 of row 0 has no mark: it reads as unmarked, not as the end value.
+  EXPECT_FALSE(is_marked(table, 0, 2));
+  EXPECT_FALSE(is_marked(table, 0, 3));
+  ensure_marks(table, 0, 3);
+  EXPECT_EQ(row_of(table, 0), (std::vector<int>{1, 0, 0, 2, 0, 0, 0, 0, 0, 0}));
+  // A list of ten titles gets nine marks; the tenth slot keeps the end value.
+  ensure_marks(table, 1, 10);
+  EXPECT_EQ(mark_count(table, 1), 9);
+  EXPECT_EQ(table[1][10], kRowEnd);
+  EXPECT_FALSE(is_marked(table, 1, 10));
+  // Toggling a mark behind the row's end grows the row first.
+  toggle_mark(table, 2, 4);
+  EXPECT_EQ(row_of(table, 2), (std::vector<int>{0, 0, 0, 1, 2, 0, 0, 0, 0, 0}));
+  // A longer row is never cut.
+  ensure_marks(table, 0, 1);
+  EXPECT_EQ(mark_count(table, 0), 3);
+}
+
+TEST(ProgressFile, LoadAndSaveThroughTheFile) {
+  TempTree tree;
+  tree.write("home/staty.txt", "0 1 0 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n");
+  tabela();
+  EXPECT_TRUE(is_marked(t, 0, 2));
+  toggle_mark(t, 0, 2);
+  save_progress();
+  EXPECT_EQ(tree.read("home/staty.txt"), "0 0 0 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n");
+  EXPECT_FALSE(plik.is_open());
+}
+
+TEST(ProgressFile, MissingFileLoadsEmptyRows) {
+  TempTree tree;
+  t[0][1] = 1;
+  tabela();
+  for (int r = 0; r < kTopics; ++r) EXPECT_EQ(mark_count(t, r), 0);
+  EXPECT_FALSE(plik.is_open());
+}
+
+TEST(ProgressFile, FailedSaveLeavesTheOldFileWhole) {
+  TempTree tree;
+  const std::string old = "1 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n";
+  tree.write("home/staty.txt", old);
+  tabela();
+  toggle_mark(t, 0, 1);
+  if (geteuid() != 0) {
+    // Write protection holds only for an unprivileged user.
+    std::filesystem::permissions(tree.root() / "home/staty.txt",
+                                 std::filesystem::perms::owner_read);
+    save_progress();
+    EXPECT_EQ(tree.read("home/staty.txt"), old);
+    std::filesystem::permissions(tree.root() / "home/staty.txt",
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::owner_write);
+  }
+  // A save into a missing folder writes nothing anywhere.
+  std::filesystem::rename(tree.root() / "home", tree.root() / "away");
+  save_progress();
+  EXPECT_FALSE(tree.exists("home"));
+  EXPECT_EQ(tree.read("away/staty.txt"), old);
+  // The toggled mark is still in memory until the next load.
+  EXPECT_FALSE(is_marked(t, 0, 1));
+}
+
+TEST(ProgressFile, SaveLeavesNoTemporaryFileBehind) {
+  TempTree tree;
+  tree.write("home/staty.txt", "0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+  tabela();
+  toggle_mark(t, 0, 1);
+  save_progress();
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(tree.root() / "home")) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+  EXPECT_EQ(tree.read("home/staty.txt"), "1 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+}
+
+}  // namespace
