@@ -1,7 +1,9 @@
 #include "study/progress.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <string>
@@ -13,6 +15,15 @@
 namespace {
 
 using testing_support::TempTree;
+
+#ifdef _WIN32
+// Windows: taking the write permission sets the read-only attribute, which
+// holds for every user.
+bool write_protection_holds() { return true; }
+#else
+// Write protection holds only for an unprivileged user.
+bool write_protection_holds() { return geteuid() != 0; }
+#endif
 
 // The slots 1..10 of a row, for comparisons.
 std::vector<int> row_of(const ProgressTable& table, int row) {
@@ -166,8 +177,7 @@ TEST(ProgressFile, FailedSaveLeavesTheOldFileWhole) {
   tree.write("home/staty.txt", old);
   tabela();
   toggle_mark(t, 0, 1);
-  if (geteuid() != 0) {
-    // Write protection holds only for an unprivileged user.
+  if (write_protection_holds()) {
     std::filesystem::permissions(tree.root() / "home/staty.txt",
                                  std::filesystem::perms::owner_read);
     save_progress();

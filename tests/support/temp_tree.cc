@@ -4,16 +4,39 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 #include "study/globals.h"
 
 namespace testing_support {
 
-TempTree::TempTree() : previous_cwd_(std::filesystem::current_path()) {
+namespace {
+
+// A new, empty folder under the system's temporary folder.
+std::filesystem::path make_unique_folder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "algorytmy-XXXXXX").string();
+#ifdef _WIN32
+  // No mkdtemp here: draw names until one is new; creating it is the test.
+  std::random_device seed;
+  std::mt19937 draw(seed());
+  const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = pattern;
+    for (std::size_t i = name.size() - 6; i < name.size(); ++i) name[i] = digits[draw() % 36];
+    if (std::filesystem::create_directory(name)) return name;
+  }
+  throw std::runtime_error("no new temporary folder");
+#else
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  root_ = pattern;
+  return pattern;
+#endif
+}
+
+}  // namespace
+
+TempTree::TempTree() : previous_cwd_(std::filesystem::current_path()) {
+  root_ = make_unique_folder();
   std::filesystem::current_path(root_);
   reset_program_state();
 }
