@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 cmake -S . -B build -DALGORYTMY_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target algorytmy >/dev/null
-cd data && exec ../build/src/algorytmy
+cd data && exec ../build/algorytmy
