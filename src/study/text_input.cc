@@ -24,16 +24,12 @@ void TextInput::attach(ByteSource* source) {
 bool TextInput::fill() {
   if (source_ == nullptr || source_->exhausted()) return false;
   if (!buf_) buf_.reset(new char[kBufferSize]);
-  for (;;) {
-    long n = source_->read(buf_.get(), kBufferSize);
-    if (n > 0) {
-      pos_ = 0;
-      end_ = static_cast<std::size_t>(n);
-      return true;
-    }
-    if (n < 0) state_ |= kBad;
-    return false;
-  }
+  long n = source_->read(buf_.get(), kBufferSize);
+  if (n < 0) state_ |= kBad;
+  if (n <= 0) return false;
+  pos_ = 0;
+  end_ = static_cast<std::size_t>(n);
+  return true;
 }
 
 int TextInput::peek() {
