@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -74,6 +75,9 @@ struct Sorter {
   std::function<void(V&)> sort;
   int largest;  // the largest random input it is tried on
 };
+
+// Names the sort in test output in place of the raw bytes of the struct.
+void PrintTo(const Sorter& s, std::ostream* os) { *os << s.name; }
 
 std::vector<Sorter> sorters() {
   return {
