@@ -1,0 +1,179 @@
+// Helpers the fuzz targets share: a checked condition that stops the run,
+// a byte source that hands its bytes over in small pieces, the row rules of
+// the progress table, a console over fuzzed keys, and a scratch content tree.
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/stream_console.h"
+#include "study/globals.h"
+#include "study/progress.h"
+#include "study/text_input.h"
+
+// Stops the run with a message, so libFuzzer records the input as a crash.
+#define FUZZ_REQUIRE(cond)                                                           \
+  do {                                                                               \
+    if (!(cond)) {                                                                   \
+      std::fprintf(stderr, "%s:%d: requirement failed: %s\n", __FILE__, __LINE__, #cond); \
+      std::abort();                                                                  \
+    }                                                                                \
+  } while (0)
+
+namespace fuzz {
+
+// Hands over at most `step` bytes a read, and tells the end in advance or
+// not, as files and pipes do; so a line break or a number can straddle two
+// fills of the reader's buffer.
+class ChunkedSource : public ByteSource {
+ public:
+  ChunkedSource(std::string_view bytes, std::size_t step, bool tells_end)
+      : bytes_(bytes), step_(step == 0 ? 1 : step), tells_end_(tells_end) {}
+  long read(char* buf, std::size_t n) override {
+    std::size_t k = std::min({n, step_, bytes_.size() - pos_});
+    std::memcpy(buf, bytes_.data() + pos_, k);
+    pos_ += k;
+    return static_cast<long>(k);
+  }
+  bool exhausted() const override { return tells_end_ && pos_ == bytes_.size(); }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0, step_;
+  bool tells_end_;
+};
+
+// The row rules: in every row the end value 2 lies in slot 1 to 10, and no
+// slot before it holds a 2. Returns the number of marks of `row`.
+inline int checked_marks(const ProgressTable& table, int row) {
+  for (int slot = 1; slot <= kMaxMarks + 1; ++slot) {
+    if (table[row][slot] == kRowEnd) {
+      FUZZ_REQUIRE(mark_count(table, row) == slot - 1);
+      return slot - 1;
+    }
+  }
+  FUZZ_REQUIRE(!"a row without its end value in slots 1 to 10");
+  return 0;
+}
+
+inline void check_rows(const ProgressTable& table) {
+  for (int row = 0; row < kTopics; ++row) checked_marks(table, row);
+}
+
+// Whether two tables hold the same rows (the slots behind a row's end value
+// are no part of it).
+inline bool same_rows(const ProgressTable& a, const ProgressTable& b) {
+  for (int row = 0; row < kTopics; ++row) {
+    int n = checked_marks(a, row);
+    if (checked_marks(b, row) != n) return false;
+    for (int slot = 1; slot <= n; ++slot)
+      if (a[row][slot] != b[row][slot]) return false;
+  }
+  return true;
+}
+
+inline void load_from(std::string_view bytes, ProgressTable& table) {
+  ChunkedSource source(bytes, bytes.size() + 1, true);
+  TextInput in;
+  in.attach(&source);
+  load_rows(in, table);
+}
+
+// "\n" written as "\r\n", as the file stream writes text.
+inline std::string with_crlf(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// Every byte written to the console, kept for the checks.
+class RecordingSink : public console::ByteSink {
+ public:
+  void put(std::string_view bytes) override { bytes_.append(bytes); }
+  std::string bytes_;
+};
+
+// A console over fuzzed keys and lines, installed while it lives.
+class FuzzConsole {
+ public:
+  explicit FuzzConsole(std::string_view input)
+      : source_(input, input.size() + 1, true), console_(source_, sink_) {
+    previous_ = console::use(&console_);
+  }
+  ~FuzzConsole() { console::use(previous_); }
+  const std::string& output() {
+    console_.flush();
+    return sink_.bytes_;
+  }
+
+ private:
+  ChunkedSource source_;
+  RecordingSink sink_;
+  console::StreamConsole console_;
+  console::Console* previous_;
+};
+
+// The program-wide objects as at start-up.
+inline void reset_program_state() {
+  plik.close();
+  plik.input().clear_state();
+  s.clear();
+  s1.clear();
+  s2.clear();
+  s3.clear();
+  std::memset(t, 0, sizeof t);
+}
+
+// A scratch folder, made the working directory for the whole run: in
+// memory where the machine has /dev/shm, so the saves' flushes cost little.
+inline void enter_scratch_tree() {
+  std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm"
+                                                         : std::filesystem::temp_directory_path().string();
+  std::string pattern = base + "/algorytmy-fuzz-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
+  // Leave nothing behind when the run ends normally.
+  static std::string root = pattern;
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  });
+}
+
+// Writes a file of the tree, making its folders. The text "/" makes a folder
+// where the file should be, which no reader may take for a file.
+inline void put_file(const std::string& path, std::string_view bytes) {
+  std::filesystem::path p(path);
+  std::filesystem::remove_all(p);
+  std::filesystem::create_directories(p.parent_path());
+  if (bytes == "/") {
+    std::filesystem::create_directories(p);
+    return;
+  }
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) std::abort();
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+inline std::string read_file(const std::string& path) {
+  std::string out;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+  std::fclose(f);
+  return out;
+}
+
+}  // namespace fuzz

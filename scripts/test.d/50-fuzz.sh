@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang in build-fuzz/ and runs each one for a
+# short, fixed time on its committed seed corpus. Any finding (a crash, a
+# failed check, a leak, undefined behaviour, a timeout) fails the step.
+# FUZZ_SECONDS sets the time per target (default 20).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+seconds=${FUZZ_SECONDS:-20}
+
+CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j"$(nproc)"
+
+failed=0
+for target in progress list_file algorithm_file scoring session; do
+  # New inputs go to a scratch corpus; the committed seeds stay as they are.
+  work=$root/build-fuzz/corpus/$target
+  mkdir -p "$work" "$root/build-fuzz/findings"
+  log=$root/build-fuzz/$target.log
+  if "$root/build-fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$root/build-fuzz/findings/$target-" \
+      "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+    echo "fuzz $target: $(grep -o 'number_of_executed_units: [0-9]*' "$log"), no finding"
+  else
+    echo "fuzz $target: FAILED, see build-fuzz/$target.log"
+    grep -E 'ERROR|requirement failed|SUMMARY|runtime error' "$log" | head -20 || true
+    failed=1
+  fi
+done
+exit $failed
