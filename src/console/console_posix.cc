@@ -81,13 +81,22 @@ void on_ending_signal(int sig) {
 
 // Ctrl-Z: put the terminal back while stopped, and key mode back after.
 void on_stop_signal(int sig) {
+  int saved_errno = errno;
   bool was_on = key_mode_on != 0;
   restore_terminal();
   signal(sig, SIG_DFL);
+  // The signal is blocked while its handler runs; raised blocked, it would
+  // come back to this handler after the return, over and over, and the
+  // program would spin instead of stopping. Unblocked, it stops us here.
+  sigset_t just_this;
+  sigemptyset(&just_this);
+  sigaddset(&just_this, sig);
+  sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
   raise(sig);
   // Running again (SIGCONT).
   signal(sig, on_stop_signal);
   if (was_on) set_key_mode();
+  errno = saved_errno;
 }
 
 class TerminalConsole : public StreamConsole {

@@ -1,0 +1,155 @@
+"""The real program in a pseudo-terminal: keys unechoed and taken one byte
+at a time, lines typed with the terminal's echo and line editing, and the
+terminal's settings given back however the program ends."""
+
+import fcntl
+import os
+import signal
+import struct
+import termios
+import unittest
+
+import e2e_support as e2e
+from e2e_support import (MAIN_MENU, TOPIC_MENU, TOPIC0, TITLES, PROMPT, ANY_KEY,
+                         list_screen, algorithm_screen, terminal)
+
+ALGORITHM1_SCREEN = algorithm_screen(TITLES[0], [b"abc // komentarz"],
+                                     e2e.Tree.topic_dir(0) + "/1.txt", False)
+
+
+class TerminalTest(unittest.TestCase):
+    def setUp(self):
+        self.tree = e2e.Tree()
+        self.term = e2e.PtySession(self.tree.root)
+        self.addCleanup(self.tree.remove)
+        self.addCleanup(lambda: self.term.close())
+        self.assertEqual(self.term.out.until(PROMPT), terminal(MAIN_MENU))
+
+    def assert_ended(self, expected):
+        self.assertEqual(self.term.end(), expected)
+        self.assertEqual(self.term.settings(), self.term.before)
+
+    def open_exercise(self):
+        self.term.screen(b"1")
+        self.term.screen(b"1")
+        self.assertEqual(self.term.screen(b"1"), terminal(ALGORITHM1_SCREEN))
+        self.term.screen(b"1", b" |  ")
+        self.term.wait_line_mode()
+
+    def test_keys_are_not_echoed_and_each_byte_of_an_arrow_rings(self):
+        self.assertEqual(self.term.screen(b"x"), terminal(b"\a" + MAIN_MENU))
+        # Up arrow: three bytes, three keys without meaning.
+        self.assertEqual(self.term.screen(b"\x1b[A", PROMPT, 3), terminal(b"\a" + MAIN_MENU) * 3)
+        self.assertEqual(self.term.screen(b"1"), terminal(TOPIC_MENU))
+        self.term.screen(b"0")
+        self.term.wait_key_mode()
+        self.term.type(b"0")
+        self.assert_ended(("exit", 0))
+        self.assertEqual(self.term.drain(), b"")
+
+    def test_lines_are_echoed_and_edited_by_the_terminal(self):
+        self.open_exercise()
+        # A typo taken back with the erase key: the line read is "abc".
+        self.term.type(b"abX\x7fc\r")
+        self.assertEqual(self.term.out.until(b" |  "), b"abX\b \bc\r\n |  ")
+        self.term.type(b"koniec\r")
+        result = self.term.out.until(ANY_KEY)
+        self.assertEqual(result, terminal(b"koniec\n |\n #==============================#\n"
+                                          b"\n  ALGORYTM ZAPISANY POPRAWNIE!\n"
+                                          b"\n\n  (WCISNIJ DOWOLNY KLAWISZ)"))
+        # Back in key mode: the closing key is not echoed.
+        self.assertEqual(self.term.screen(b"k"), terminal(ALGORITHM1_SCREEN))
+        self.term.screen(b"0")
+        self.term.screen(b"0")
+        self.term.screen(b"0")
+        self.term.wait_key_mode()
+        self.term.type(b"0")
+        self.assert_ended(("exit", 0))
+
+    def test_type_ahead_is_taken_in_order_and_never_echoed(self):
+        self.term.wait_key_mode()
+        self.term.type(b"x1y0z11x20000")
+        expected = (b"\a" + MAIN_MENU + TOPIC_MENU + b"\a" + TOPIC_MENU + MAIN_MENU + b"\a" +
+                    MAIN_MENU + TOPIC_MENU + list_screen(TOPIC0, [(t, False) for t in TITLES]) +
+                    b"\a" + list_screen(TOPIC0, [(t, False) for t in TITLES]) +
+                    algorithm_screen(TITLES[1], [b"int a = 0;"], e2e.Tree.topic_dir(0) + "/2.txt", False) +
+                    list_screen(TOPIC0, [(t, False) for t in TITLES]) + TOPIC_MENU + MAIN_MENU)
+        self.assert_ended(("exit", 0))
+        self.assertEqual(self.term.drain(), terminal(expected))
+
+    def test_signals_give_the_terminal_back(self):
+        cases = [("Ctrl-C", b"\x03", signal.SIGINT), ("Ctrl-\\", b"\x1c", signal.SIGQUIT),
+                 ("SIGINT", None, signal.SIGINT), ("SIGTERM", None, signal.SIGTERM),
+                 ("SIGHUP", None, signal.SIGHUP)]
+        for waiting in ("key", "line"):
+            for name, keys, sig in cases:
+                with self.subTest(waiting=waiting, signal=name):
+                    if waiting == "key":
+                        self.term.wait_key_mode()
+                    else:
+                        self.open_exercise()
+                    if keys:
+                        self.term.type(keys)
+                    else:
+                        os.kill(self.term.pid, sig)
+                    self.assert_ended(("signal", sig))
+                # A fresh program for the next case.
+                self.tearDown_session()
+
+    def tearDown_session(self):
+        self.term.close()
+        self.term = e2e.PtySession(self.tree.root)
+        self.term.out.until(PROMPT)
+
+    def test_ctrl_z_gives_the_terminal_back_until_continued(self):
+        self.term.wait_key_mode()
+        self.term.type(b"\x1a")
+        self.assertEqual(self.term.end(), ("stopped", signal.SIGTSTP))
+        self.assertEqual(self.term.settings(), self.term.before)
+        self.term.resume()
+        self.term.wait_key_mode()
+        # Still the same program, still taking keys unechoed.
+        self.assertEqual(self.term.screen(b"x"), terminal(b"\a" + MAIN_MENU))
+        self.term.type(b"0")
+        self.assert_ended(("exit", 0))
+
+    def test_a_resized_terminal_changes_nothing(self):
+        size = struct.pack("HHHH", 20, 60, 0, 0)
+        self.term.wait_key_mode()
+        fcntl.ioctl(self.term.master, termios.TIOCSWINSZ, size)  # SIGWINCH to the job
+        self.assertEqual(self.term.screen(b"x"), terminal(b"\a" + MAIN_MENU))
+        self.open_exercise()
+        fcntl.ioctl(self.term.master, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 132, 0, 0))
+        self.term.type(b"abc\r")
+        self.term.out.until(b" |  ")
+        self.term.type(b"koniec\r")
+        self.assertIn(b"ALGORYTM ZAPISANY POPRAWNIE!", self.term.out.until(ANY_KEY))
+        self.term.screen(b"k")
+        self.term.wait_key_mode()
+        self.term.type(b"0000")
+        self.assert_ended(("exit", 0))
+
+    def test_end_of_input_in_the_exercise_shows_the_result_and_ends(self):
+        self.open_exercise()
+        self.term.type(b"ab\r")
+        self.term.out.until(b" |  ")
+        self.term.type(b"\x04")  # Ctrl-D at the start of a line: the end of input
+        self.assert_ended(("exit", 0))
+        self.assertIn(terminal(b"\n  * JEST ZBYT KROTKI!\n  * POPRAWNYCH ZNAKOW: 2 / 3 (66 %)"
+                               b"\n\n  (WCISNIJ DOWOLNY KLAWISZ)"), self.term.drain())
+
+    def test_a_closed_terminal_ends_the_program(self):
+        for waiting in ("key", "line"):
+            with self.subTest(waiting=waiting):
+                if waiting == "key":
+                    self.term.wait_key_mode()
+                else:
+                    self.open_exercise()
+                self.term.close_terminal()
+                kind, number = self.term.end()
+                self.assertIn((kind, number), [("exit", 0), ("signal", signal.SIGHUP)])
+            self.tearDown_session()
+
+
+if __name__ == "__main__":
+    e2e.main()
