@@ -1,0 +1,49 @@
+#include "check/findings.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace check {
+
+void Findings::error(const std::string& path, int line, std::string message) {
+  items_.push_back({path, line, Severity::kError, std::move(message)});
+  ++errors_;
+}
+
+void Findings::warning(const std::string& path, int line, std::string message) {
+  items_.push_back({path, line, Severity::kWarning, std::move(message)});
+  ++warnings_;
+}
+
+std::string format_finding(const Finding& finding, const std::string& prefix) {
+  std::string out = prefix + finding.path + ":" + std::to_string(finding.line) + ": ";
+  out += finding.severity == Severity::kError ? "error: " : "warning: ";
+  out += finding.message;
+  return out;
+}
+
+std::string in_quotes(std::string_view text, std::size_t limit) {
+  std::string out = "\"";
+  std::size_t shown = 0;
+  for (unsigned char c : text) {
+    if (shown == limit) {
+      out += "...";
+      break;
+    }
+    if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"') {
+      out += static_cast<char>(c);
+    } else if (c == '\\' || c == '"') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    }
+    ++shown;
+  }
+  out += '"';
+  return out;
+}
+
+}  // namespace check

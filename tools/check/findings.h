@@ -1,0 +1,43 @@
+// What the checker found in a content tree: a list of errors and warnings,
+// each tied to a file of the tree and a line of it (0: the file or folder as
+// a whole). Paths are relative to the tree's root, "/" between their parts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace check {
+
+enum class Severity { kError, kWarning };
+
+struct Finding {
+  std::string path;
+  int line = 0;
+  Severity severity = Severity::kError;
+  std::string message;
+};
+
+class Findings {
+ public:
+  void error(const std::string& path, int line, std::string message);
+  void warning(const std::string& path, int line, std::string message);
+
+  const std::vector<Finding>& items() const { return items_; }
+  int errors() const { return errors_; }
+  int warnings() const { return warnings_; }
+
+ private:
+  std::vector<Finding> items_;
+  int errors_ = 0, warnings_ = 0;
+};
+
+// "path:line: error: message", with `prefix` (the tree as the user named it,
+// ending in "/", or empty) in front of the path.
+std::string format_finding(const Finding& finding, const std::string& prefix);
+
+// A text for a message: `text` in double quotes, at most `limit` bytes of it
+// (then "..."), every byte outside printable ASCII written as \xNN.
+std::string in_quotes(std::string_view text, std::size_t limit = 60);
+
+}  // namespace check

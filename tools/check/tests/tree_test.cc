@@ -1,0 +1,191 @@
+#include "check/tree.h"
+
+#include <gtest/gtest.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "check/tests/expect_findings.h"
+#include "check/tests/fixture_tree.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using check::Findings;
+using check_testing::Expected;
+using check_testing::lines_of;
+using check_testing::topic_folder;
+using check_testing::write_good_tree;
+using testing_support::TempTree;
+
+#ifdef _WIN32
+bool permissions_hold() { return false; }
+#else
+// Taking the read permission stops only an unprivileged user.
+bool permissions_hold() { return geteuid() != 0; }
+#endif
+
+struct TreeCase {
+  const char* name;
+  std::function<void(const TempTree&)> breakage;
+  std::vector<Expected> expected;
+};
+
+TEST(TreeCheck, TheFixtureTreeIsClean) {
+  TempTree tree;
+  write_good_tree(tree);
+  Findings findings;
+  check::check_tree("", findings);
+  check_testing::expect_findings(findings, {}, "good tree");
+}
+
+TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
+  const std::string numeric = topic_folder(2);
+  const std::string texts = topic_folder(3);
+  const std::vector<TreeCase> cases = {
+      {"topic folder missing", [&](const TempTree&) { fs::remove_all(numeric); },
+       {{0, 'E', "topic folder is missing", numeric}}},
+      {"topic folder is a file",
+       [&](const TempTree& t) {
+         fs::remove_all(numeric);
+         t.write(numeric, "2\n");
+       },
+       {{0, 'E', "topic folder is not a folder", numeric}}},
+      {"list file missing", [&](const TempTree&) { fs::remove(numeric + "/list.txt"); },
+       {{0, 'E', "list file is missing", numeric + "/list.txt"}}},
+      {"list file is a folder",
+       [&](const TempTree&) {
+         fs::remove(numeric + "/list.txt");
+         fs::create_directory(numeric + "/list.txt");
+       },
+       {{0, 'E', "list file is not a plain file", numeric + "/list.txt"}}},
+      {"list without a count", [&](const TempTree& t) { t.write(numeric + "/list.txt", "DWA\n"); },
+       {{1, 'E', "no count", numeric + "/list.txt"}}},
+      {"algorithm file missing", [&](const TempTree&) { fs::remove(numeric + "/2.txt"); },
+       {{0, 'E', "algorithm 2 (\"DRUGI ALGORYTM\") is missing", numeric + "/2.txt"}}},
+      {"algorithm file too long",
+       [&](const TempTree& t) { t.write(numeric + "/1.txt", lines_of("a = 1;", 41)); },
+       {{41, 'E', "has 41 lines", numeric + "/1.txt"}}},
+      {"count above the files",
+       [&](const TempTree& t) { t.write(numeric + "/list.txt", "3\nA\nB\nC\n"); },
+       {{0, 'E', "algorithm 3 (\"C\") is missing", numeric + "/3.txt"},
+        {3, 'E', "row 3 (ALGORYTMY NUMERYCZNE) has 2 marks but its list names 3",
+         "home/staty.txt"}}},
+      {"algorithm above the count",
+       [&](const TempTree& t) { t.write(numeric + "/3.txt", "int c;\n"); },
+       {{0, 'W', "algorithm 3 is never shown: the list's count is 2", numeric + "/3.txt"}}},
+      {"file with a leading zero", [&](const TempTree& t) { t.write(numeric + "/01.txt", "x;\n"); },
+       {{0, 'W', "never read", numeric + "/01.txt"}}},
+      {"list in capitals",
+       [&](const TempTree& t) { t.write(numeric + "/LIST.TXT", "2\nA\nB\n"); },
+       {{0, 'W', "never read", numeric + "/LIST.TXT"}}},
+      {"other files are left alone", [&](const TempTree& t) { t.write(numeric + "/notes.md", "x"); },
+       {}},
+      {"misspelt topic folder",
+       [&](const TempTree& t) { t.write("algorithm/Algorytmy numeryczne/list.txt", "0\n"); },
+       {{0, 'W', "did you mean \"ALGORYTMY NUMERYCZNE\"?", "algorithm/Algorytmy numeryczne"}}},
+      {"title and division",
+       [&](const TempTree& t) {
+         t.write(texts + "/list.txt", "2\nPalindrom\nB\n");
+         t.write(texts + "/2.txt", "x = a / b;\n");
+       },
+       {{2, 'W', "not in upper case", texts + "/list.txt"},
+        {1, 'W', "cuts", texts + "/2.txt"}}},
+      {"progress file missing", [](const TempTree&) { fs::remove("home/staty.txt"); },
+       {{0, 'E', "progress file is missing", "home/staty.txt"}}},
+      {"progress file is a folder",
+       [](const TempTree&) {
+         fs::remove("home/staty.txt");
+         fs::create_directory("home/staty.txt");
+       },
+       {{0, 'E', "progress file is not a plain file", "home/staty.txt"}}},
+      {"progress row too long",
+       [](const TempTree& t) { t.write("home/staty.txt", lines_of("0 0 2", 5) + "0 0 0 2\n"); },
+       {{6, 'E', "row 6 (ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE) has 3 marks",
+         "home/staty.txt"}}},
+      {"information file short",
+       [](const TempTree& t) { t.write("home/oautorze.txt", lines_of("O AUTORZE", 13)); },
+       {{0, 'E', "has 13 lines; its screen shows 14", "home/oautorze.txt"}}},
+      {"information file missing", [](const TempTree&) { fs::remove("home/oprogramie.txt"); },
+       {{0, 'E', "information file is missing", "home/oprogramie.txt"}}},
+      {"home missing", [](const TempTree&) { fs::remove_all("home"); },
+       {{0, 'E', "progress file is missing", "home/staty.txt"},
+        {0, 'E', "information file is missing", "home/oprogramie.txt"},
+        {0, 'E', "information file is missing", "home/oautorze.txt"}}},
+      {"huge algorithm file",
+       [&](const TempTree& t) { t.write(numeric + "/1.txt", lines_of("a;", 1'000'000)); },
+       {{0, 'W', "larger than 256 KiB; only its start was checked", numeric + "/1.txt"},
+        {41, 'E', "more than 1000 lines", numeric + "/1.txt"}}},
+  };
+  for (const TreeCase& c : cases) {
+    TempTree tree;
+    write_good_tree(tree);
+    c.breakage(tree);
+    Findings findings;
+    check::check_tree("", findings);
+    check_testing::expect_findings(findings, c.expected, c.name);
+  }
+}
+
+TEST(TreeCheck, AFileThatCannotBeReadIsAnError) {
+  if (!permissions_hold()) GTEST_SKIP() << "read permission does not hold for this user";
+  TempTree tree;
+  write_good_tree(tree);
+  fs::permissions(topic_folder(0) + "/1.txt", fs::perms::all, fs::perm_options::remove);
+  Findings findings;
+  check::check_tree("", findings);
+  check_testing::expect_findings(
+      findings, {{0, 'E', "cannot be read (check its permissions)", topic_folder(0) + "/1.txt"}},
+      "unreadable algorithm file");
+}
+
+TEST(TreeCheck, ReadFileReadsNoMoreThanItsLimit) {
+  TempTree tree;
+  tree.write("big", std::string(100, 'x'));
+  check::FileRead whole = check::read_file("big", 100);
+  EXPECT_EQ(whole.state, check::FileState::kOk);
+  EXPECT_EQ(whole.bytes.size(), 100u);
+  EXPECT_FALSE(whole.truncated);
+  check::FileRead cut = check::read_file("big", 99);
+  EXPECT_EQ(cut.bytes, std::string(99, 'x'));
+  EXPECT_TRUE(cut.truncated);
+  EXPECT_EQ(check::read_file("none").state, check::FileState::kMissing);
+  EXPECT_EQ(check::read_file(".").state, check::FileState::kNotAFile);
+}
+
+TEST(TreeCheck, WhatIsNotATreeIsToldApart) {
+  TempTree tree;
+  tree.write("file.txt", "x");
+  fs::create_directory("empty");
+  write_good_tree(tree, "good/");
+  tree.write("only-home/home/staty.txt", "2\n");
+  std::string problem;
+  EXPECT_FALSE(check::tree_is_readable("no-such", problem));
+  EXPECT_EQ(problem, "no-such: no such folder");
+  EXPECT_FALSE(check::tree_is_readable("file.txt", problem));
+  EXPECT_NE(problem.find("not a folder"), std::string::npos) << problem;
+  EXPECT_FALSE(check::tree_is_readable("empty", problem));
+  EXPECT_NE(problem.find("neither algorithm/ nor home/"), std::string::npos) << problem;
+  EXPECT_TRUE(check::tree_is_readable("good", problem));
+  EXPECT_TRUE(check::tree_is_readable("good/", problem));
+  EXPECT_TRUE(check::tree_is_readable("only-home", problem));
+}
+
+TEST(TreeCheck, ATreeNamedByItsPathIsCheckedThere) {
+  TempTree tree;
+  write_good_tree(tree, "sub/tree/");
+  fs::remove("sub/tree/home/oautorze.txt");
+  Findings findings;
+  check::check_tree("sub/tree", findings);
+  // Paths stay relative to the tree; the command line puts the tree in front.
+  check_testing::expect_findings(
+      findings, {{0, 'E', "information file is missing", "home/oautorze.txt"}}, "sub/tree");
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include "check/tree.h"
+
+#include <filesystem>
+#include <set>
+
+#include "check/file_rules.h"
+#include "screens/zaczynajmy.h"
+#include "study/content.h"
+#include "study/disk.h"
+#include "study/progress.h"
+
+namespace check {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kAboutProgramLines = 15;
+constexpr int kAboutAuthorLines = 14;
+
+std::string upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+// Reads a file of the tree for checking; a file that cannot be read is an
+// error, and one that is cut short a warning. Empty when it cannot be read.
+std::optional<std::string> read_for_check(const std::string& root, const std::string& relative,
+                                          const char* what, Findings& findings) {
+  FileRead file = read_file(tree_path(root, relative));
+  switch (file.state) {
+    case FileState::kMissing:
+      findings.error(relative, 0, std::string(what) + " is missing");
+      return std::nullopt;
+    case FileState::kNotAFile:
+      findings.error(relative, 0, std::string(what) + " is not a plain file");
+      return std::nullopt;
+    case FileState::kUnreadable:
+      findings.error(relative, 0, std::string(what) + " cannot be read (check its permissions)");
+      return std::nullopt;
+    case FileState::kOk:
+      break;
+  }
+  if (file.truncated) {
+    findings.warning(relative, 0,
+                     "the file is larger than " + std::to_string(kReadLimit / 1024) +
+                         " KiB; only its start was checked");
+  }
+  return std::move(file.bytes);
+}
+
+// The file names of a topic folder that look like list or algorithm files
+// the program never reads: numbers above the count, leading zeros, other
+// letter cases.
+void check_stray_files(const std::string& root, const std::string& directory, int count,
+                       Findings& findings) {
+  std::error_code ec;
+  std::set<std::string> names;
+  for (fs::directory_iterator it(tree_path(root, directory), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    names.insert(it->path().filename().string());
+  }
+  for (const std::string& name : names) {
+    if (name == "list.txt" || name.size() <= 4) continue;
+    std::string relative = directory + "/" + name;
+    std::string stem = name.substr(0, name.size() - 4);
+    std::string suffix = name.substr(name.size() - 4);
+    bool digits = stem.find_first_not_of("0123456789") == std::string::npos;
+    if (suffix == ".txt" && digits && stem[0] != '0' && stem.size() < 10) {
+      if (std::stoi(stem) <= count) continue;
+      findings.warning(relative, 0,
+                       "algorithm " + stem + " is never shown: the list's count is " +
+                           std::to_string(count) +
+                           "; raise the count and add its title, or remove the file");
+    } else if (upper(suffix) == ".TXT" && (digits || upper(stem) == "LIST")) {
+      findings.warning(relative, 0,
+                       "never read: the program reads list.txt and the files 1.txt to 9.txt, "
+                       "named exactly so");
+    }
+  }
+}
+
+// Folders under algorithm/ that are not topic folders, such as a topic
+// title with a typing error.
+void check_stray_topics(const std::string& root, Findings& findings) {
+  std::error_code ec;
+  std::set<std::string> names;
+  for (fs::directory_iterator it(tree_path(root, "algorithm"), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    names.insert(it->path().filename().string());
+  }
+  for (const std::string& name : names) {
+    bool topic = false;
+    std::string similar;
+    for (std::string_view title : kTopicTitles) {
+      topic = topic || name == title;
+      if (upper(name) == title) similar = title;
+    }
+    if (topic) continue;
+    std::string message = "not a topic folder: the program reads only the six topic folders";
+    if (!similar.empty()) message += "; did you mean " + in_quotes(similar, 80) + "?";
+    findings.warning("algorithm/" + name, 0, message);
+  }
+}
+
+// The folder and list file of topic `r`; empty when there is no list to
+// read.
+std::optional<ListContent> check_topic_list(const std::string& root, std::size_t r,
+                                            Findings& findings) {
+  std::string directory = topic_directory(kTopicTitles[r]);
+  std::error_code ec;
+  fs::file_status status = fs::status(tree_path(root, directory), ec);
+  if (!fs::exists(status)) {
+    findings.error(directory, 0, "topic folder is missing");
+    return std::nullopt;
+  }
+  if (!fs::is_directory(status)) {
+    findings.error(directory, 0, "topic folder is not a folder");
+    return std::nullopt;
+  }
+  std::string list = list_path(directory);
+  std::optional<std::string> bytes = read_for_check(root, list, "list file", findings);
+  if (!bytes) return std::nullopt;
+  return check_list(list, *bytes, findings);
+}
+
+}  // namespace
+
+FileRead read_file(const std::string& path, std::size_t limit) {
+  FileRead out;
+  std::error_code ec;
+  fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) {
+    out.state = ec && ec != std::errc::no_such_file_or_directory ? FileState::kUnreadable
+                                                                 : FileState::kMissing;
+    return out;
+  }
+  if (!fs::is_regular_file(status)) {
+    out.state = FileState::kNotAFile;
+    return out;
+  }
+  std::unique_ptr<ByteSource> source = disk::open_for_reading(path);
+  if (!source) {
+    out.state = FileState::kUnreadable;
+    return out;
+  }
+  // One byte past the limit tells whether there is more.
+  out.bytes.resize(limit + 1);
+  std::size_t got = 0;
+  while (got < out.bytes.size()) {
+    long n = source->read(out.bytes.data() + got, out.bytes.size() - got);
+    if (n < 0) {
+      out.state = FileState::kUnreadable;
+      out.bytes.clear();
+      return out;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  out.truncated = got > limit;
+  out.bytes.resize(got > limit ? limit : got);
+  out.state = FileState::kOk;
+  return out;
+}
+
+std::string tree_path(const std::string& root, const std::string& relative) {
+  if (root.empty() || root == ".") return relative;
+  if (root.back() == '/') return root + relative;
+  return root + "/" + relative;
+}
+
+bool tree_is_readable(const std::string& root, std::string& problem) {
+  std::string shown = root.empty() ? "." : root;
+  std::error_code ec;
+  fs::file_status status = fs::status(shown, ec);
+  if (!fs::exists(status)) {
+    problem = shown + ": no such folder";
+    return false;
+  }
+  if (!fs::is_directory(status)) {
+    problem = shown + ": not a folder; give the folder that holds algorithm/ and home/";
+    return false;
+  }
+  fs::directory_iterator it(shown, ec);
+  if (ec) {
+    problem = shown + ": the folder cannot be read (" + ec.message() + ")";
+    return false;
+  }
+  if (!fs::exists(tree_path(root, "algorithm"), ec) && !fs::exists(tree_path(root, "home"), ec)) {
+    problem = shown + ": not a content tree: it holds neither algorithm/ nor home/";
+    return false;
+  }
+  return true;
+}
+
+std::array<std::optional<int>, 6> topic_counts(const std::string& root, Findings& findings) {
+  std::array<std::optional<int>, 6> counts;
+  for (std::size_t r = 0; r < kTopicTitles.size(); ++r) {
+    if (std::optional<ListContent> list = check_topic_list(root, r, findings)) {
+      counts[r] = list->count;
+    }
+  }
+  return counts;
+}
+
+void check_tree(const std::string& root, Findings& findings) {
+  std::array<std::optional<int>, 6> counts;
+  for (std::size_t r = 0; r < kTopicTitles.size(); ++r) {
+    std::optional<ListContent> list = check_topic_list(root, r, findings);
+    if (!list) continue;
+    counts[r] = list->count;
+    std::string directory = topic_directory(kTopicTitles[r]);
+    for (int k = 1; k <= list->shown; ++k) {
+      std::string path = algorithm_path(directory, k);
+      std::string what = "the file of algorithm " + std::to_string(k);
+      if (static_cast<std::size_t>(k) <= list->titles.size()) {
+        what += " (" + in_quotes(list->titles[static_cast<std::size_t>(k - 1)]) + ")";
+      }
+      std::optional<std::string> text = read_for_check(root, path, what.c_str(), findings);
+      if (text) check_algorithm(path, *text, findings);
+    }
+    if (list->count) check_stray_files(root, directory, *list->count, findings);
+  }
+  check_stray_topics(root, findings);
+
+  if (std::optional<std::string> bytes =
+          read_for_check(root, kProgressPath, "progress file", findings)) {
+    check_progress(kProgressPath, *bytes, counts, findings);
+  }
+  const std::pair<const char*, int> information[] = {{kAboutProgramPath, kAboutProgramLines},
+                                                     {kAboutAuthorPath, kAboutAuthorLines}};
+  for (const auto& [path, lines] : information) {
+    if (std::optional<std::string> bytes = read_for_check(root, path, "information file",
+                                                          findings)) {
+      check_information(path, *bytes, lines, findings);
+    }
+  }
+}
+
+}  // namespace check

@@ -1,0 +1,44 @@
+// The content tree on disk: reading its files with a limit, and checking the
+// whole tree with the rules of file_rules.h.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "check/findings.h"
+
+namespace check {
+
+// No file of a good tree comes near this; of a larger file only the start
+// is read, so a stray huge file costs little.
+inline constexpr std::size_t kReadLimit = 256 * 1024;
+
+enum class FileState { kOk, kMissing, kNotAFile, kUnreadable };
+
+struct FileRead {
+  FileState state = FileState::kMissing;
+  std::string bytes;       // at most the limit
+  bool truncated = false;  // the file holds more than `bytes`
+};
+
+// Reads at most `limit` bytes of the regular file at `path`. Anything but a
+// regular file (a folder, a device, a pipe) is not opened at all.
+FileRead read_file(const std::string& path, std::size_t limit = kReadLimit);
+
+// `relative` inside the tree at `root` ("" or "." for the working folder).
+std::string tree_path(const std::string& root, const std::string& relative);
+
+// Whether `root` can be checked as a content tree; when not, `problem`
+// says why in words.
+bool tree_is_readable(const std::string& root, std::string& problem);
+
+// The count of each topic's list, as far as its list file gives a usable
+// one; the list's own findings go to `findings`.
+std::array<std::optional<int>, 6> topic_counts(const std::string& root, Findings& findings);
+
+// Checks the tree at `root` (which must be readable) against every rule.
+void check_tree(const std::string& root, Findings& findings);
+
+}  // namespace check
