@@ -40,6 +40,8 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(self.term.screen(b"x"), terminal(b"\a" + MAIN_MENU))
         # Up arrow: three bytes, three keys without meaning.
         self.assertEqual(self.term.screen(b"\x1b[A", PROMPT, 3), terminal(b"\a" + MAIN_MENU) * 3)
+        # Ctrl-S and Ctrl-Q are keys, not flow control that would freeze the screen.
+        self.assertEqual(self.term.screen(b"\x13\x11", PROMPT, 2), terminal(b"\a" + MAIN_MENU) * 2)
         self.assertEqual(self.term.screen(b"1"), terminal(TOPIC_MENU))
         self.term.screen(b"0")
         self.term.wait_key_mode()
