@@ -112,15 +112,23 @@ class KillTest(TreeTest):
         previous = PROGRESS
         for _ in range(kills):
             proc = subprocess.Popen([e2e.BINARY], cwd=self.tree.root, stdin=subprocess.PIPE,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
             # Open algorithm 1 and toggle its mark over and over: each toggle
-            # is a save.
+            # is a save, followed by a drawing. The kill comes after a random
+            # number of drawings (the first three come before any save) and a
+            # random moment more, so it falls anywhere in the saves, however
+            # fast the program runs.
             proc.stdin.write(b"111" + b"2" * 60)
             proc.stdin.flush()
-            time.sleep(rng.uniform(0, 0.03))
+            out = e2e.Reader(proc.stdout.fileno())
+            drawings = rng.randint(0, 40)
+            if drawings:
+                out.until(PROMPT, drawings)
+            time.sleep(rng.uniform(0, 0.004))
             proc.send_signal(signal.SIGKILL)
             proc.wait(timeout=e2e.WAIT)
             proc.stdin.close()
+            proc.stdout.close()
             now = self.tree.read("home/staty.txt")
             self.assertIn(now, (PROGRESS, PROGRESS_MARKED))
             changed += now != previous
