@@ -16,10 +16,21 @@ if(CMAKE_CROSSCOMPILING)
     add_library(GTest::gtest ALIAS gtest)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()
-  # The test lists are taken when CTest runs, under the emulator, not at
-  # build time.
-  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 else()
   find_package(GTest REQUIRED)
 endif()
 include(GoogleTest)
+
+if(CMAKE_CROSSCOMPILING)
+  # Under the emulator every start of a program costs about a second, so a
+  # cross build runs each test program once, as one CTest test, instead of
+  # once for every test case in it. Same arguments as the original command.
+  function(gtest_discover_tests target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "WORKING_DIRECTORY" "EXTRA_ARGS" )
+    set(dir ${arg_WORKING_DIRECTORY})
+    if(NOT dir)
+      set(dir ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
+    add_test(NAME ${target} COMMAND ${target} ${arg_EXTRA_ARGS} WORKING_DIRECTORY ${dir})
+  endfunction()
+endif()

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The Windows side: algorytmy.exe and the test suite cross-built with
+# mingw-w64 in build-win/, the suite run under wine through CTest, the
+# parity test (piped sessions, POSIX program against algorytmy.exe), the
+# console test (wine's console in tmux), then both packages unpacked into
+# empty folders and run there.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+jobs=$(nproc)
+
+export WINEDEBUG=-all
+export WINEPREFIX="$PWD/build-win/wine"
+# No Mono or Gecko: console programs need neither, and there is no network.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# The native program the parity test compares with, and the Linux package.
+cmake -S . -B build-wposix -DCMAKE_BUILD_TYPE=Release -DALGORYTMY_TESTS=OFF > /dev/null
+targets=algorytmy
+[ -e tools/CMakeLists.txt ] && targets="algorytmy algorytmy-check"
+cmake --build build-wposix -j"$jobs" --target $targets
+
+cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build-win -j"$jobs"
+
+# wine's first start makes its prefix; a server kept running makes every
+# later start quick. Both before anything is measured.
+mkdir -p "$WINEPREFIX"
+wineserver -p > /dev/null 2>&1 || true  # fails when this prefix's server runs already
+trap 'wineserver -k 2> /dev/null || true' EXIT
+wineboot --init > /dev/null 2>&1
+
+ctest --test-dir build-win --output-on-failure -j"$jobs"
+
+bash tests/windows/parity.sh build-wposix/algorytmy build-win/algorytmy.exe data
+bash tests/windows/console.sh build-win/algorytmy.exe
+
+# The packages, each unpacked into an empty folder and used as a learner
+# would: start, open an algorithm, mark it, type it, leave.
+(cd build-win && cpack -G ZIP > /dev/null)
+(cd build-wposix && cpack -G TGZ > /dev/null)
+bash tests/windows/package.sh build-win/algorytmy-*-win64.zip wine
+bash tests/windows/package.sh build-wposix/algorytmy-*-Linux.tar.gz
