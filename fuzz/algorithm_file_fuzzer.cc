@@ -65,16 +65,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string path = algorithm_path(kDirectory, 4);
   fuzz::put_file(path, bytes);
 
+  // The text "/" puts a folder where the file should be: nothing to show.
+  const std::vector<std::string> shown = bytes == "/" ? std::vector<std::string>{} : lines;
+
   // Draw, start the exercise, type every line as the model has it ("\r\n"
   // ends each, so a line's own last "\r" stays in it), end it, leave.
+  // A line that is the end word ends the typing there; the lines behind it
+  // are not typed, or they would be taken as keys of the screen.
   std::string keys = "1";
   bool ends_early = false;
-  for (const std::string& line : lines) {
+  for (const std::string& line : shown) {
     std::string typed(model_line(line));
-    if (typed == "koniec") ends_early = true;
     keys += typed + "\r\n";
+    if (typed == "koniec") {
+      ends_early = true;
+      break;
+    }
   }
-  keys += "koniec\r\nk0";
+  if (!ends_early) keys += "koniec\r\n";
+  keys += "k0";
   std::string output;
   {
     fuzz::FuzzConsole screen(keys);
@@ -85,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string frame = std::string(console::kClearBytes) +
                       "\n  TYTUL:\n\n #==============================#\n |\n";
-  for (const std::string& line : lines) frame += " |  " + line + "\n";
+  for (const std::string& line : shown) frame += " |  " + line + "\n";
   frame += " |\n #==============================#\n\n";
   frame += "  lokalizacja plik: " + path + "\n\n";
   FUZZ_REQUIRE(output.compare(0, frame.size(), frame) == 0);
