@@ -35,7 +35,16 @@ struct TreeCase {
   const char* name;
   std::function<void(const TempTree&)> breakage;
   std::vector<Expected> expected;
+  bool needs_case_sensitive_names = false;
 };
+
+// Whether the file system tells names apart by letter case: where it does
+// not (Windows), a name in other capitals is the same file.
+bool names_keep_case() {
+  TempTree probe;
+  probe.write("case-probe", "");
+  return !fs::exists("CASE-PROBE");
+}
 
 TEST(TreeCheck, TheFixtureTreeIsClean) {
   TempTree tree;
@@ -84,12 +93,14 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
        {{0, 'W', "never read", numeric + "/01.txt"}}},
       {"list in capitals",
        [&](const TempTree& t) { t.write(numeric + "/LIST.TXT", "2\nA\nB\n"); },
-       {{0, 'W', "never read", numeric + "/LIST.TXT"}}},
+       {{0, 'W', "never read", numeric + "/LIST.TXT"}},
+       true},
       {"other files are left alone", [&](const TempTree& t) { t.write(numeric + "/notes.md", "x"); },
        {}},
       {"misspelt topic folder",
        [&](const TempTree& t) { t.write("algorithm/Algorytmy numeryczne/list.txt", "0\n"); },
-       {{0, 'W', "did you mean \"ALGORYTMY NUMERYCZNE\"?", "algorithm/Algorytmy numeryczne"}}},
+       {{0, 'W', "did you mean \"ALGORYTMY NUMERYCZNE\"?", "algorithm/Algorytmy numeryczne"}},
+       true},
       {"title and division",
        [&](const TempTree& t) {
          t.write(texts + "/list.txt", "2\nPalindrom\nB\n");
@@ -123,7 +134,9 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
        {{0, 'W', "larger than 256 KiB; only its start was checked", numeric + "/1.txt"},
         {41, 'E', "more than 1000 lines", numeric + "/1.txt"}}},
   };
+  const bool keep_case = names_keep_case();
   for (const TreeCase& c : cases) {
+    if (c.needs_case_sensitive_names && !keep_case) continue;
     TempTree tree;
     write_good_tree(tree);
     c.breakage(tree);
