@@ -16,6 +16,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# GCC 12 of mingw-w64 inlines std::string's operator+ so that -Wrestrict
+# warns about its own memcpy (GCC bug 105651, fixed in GCC 13). The native
+# build keeps the warning for the same sources.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 find_program(ALGORYTMY_WINE NAMES wine wine64)
