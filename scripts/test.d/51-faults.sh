@@ -8,7 +8,8 @@ cd "$(dirname "$0")/../.."
 for dir in build build-sanitize; do
   program=$dir/algorytmy
   [ -x "$program" ] || { echo "$program is missing: run test.sh first"; exit 1; }
-  if ctest --test-dir "$dir" -N -L e2e | grep -q 'Total Tests: [1-9]'; then
+  listed=$(ctest --test-dir "$dir" -N -L e2e 2>/dev/null || true)
+  if grep -q 'Total Tests: [1-9]' <<<"$listed"; then
     echo "end-to-end tests already run by ctest in $dir"
     continue
   fi
