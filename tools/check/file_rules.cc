@@ -68,6 +68,15 @@ class LimitedWarnings {
   int listed_ = 0, dropped_ = 0, first_dropped_ = 0;
 };
 
+// Editors on Windows may put the UTF-8 byte order mark in front of a file;
+// the program takes those three bytes as text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* kByteOrderMarkAdvice =
+    "; the file begins with a UTF-8 byte order mark (bytes EF BB BF): save it without one "
+    "(as ANSI, or as UTF-8 without BOM)";
+
+bool starts_with_mark(std::string_view bytes) { return bytes.substr(0, 3) == kByteOrderMark; }
+
 // A warning for the bytes of `line` outside printable ASCII, if it has any.
 void check_bytes(std::string_view line, int number, LimitedWarnings& out) {
   long count = 0;
@@ -83,7 +92,10 @@ void check_bytes(std::string_view line, int number, LimitedWarnings& out) {
   if (count > 1) message += " and " + plural(count - 1, "more byte", "more bytes");
   message +=
       " outside printable ASCII; screens show such bytes differently from console to "
-      "console (write Polish letters without their diacritics)";
+      "console";
+  message += number == 1 && starts_with_mark(line)
+                 ? kByteOrderMarkAdvice
+                 : " (write Polish letters without their diacritics)";
   out.add(number, std::move(message));
 }
 
@@ -226,7 +238,8 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
   if (!read && count == 0) {
     findings.error(path, count_line,
                    "no count: the file must begin with the number of algorithms (0 to 9), "
-                   "not " + in_quotes(first_text, 30));
+                   "not " + in_quotes(first_text, 30) +
+                       (starts_with_mark(bytes) ? kByteOrderMarkAdvice : ""));
     return out;
   }
   if (!read || count < 0 || count > kMaxAlgorithms) {
@@ -415,7 +428,9 @@ void check_progress(const std::string& path, std::string_view bytes,
     findings.error(path, content.bad_line,
                    in_quotes(content.bad_text) +
                        " is not an integer the program can read: it stops reading the file "
-                       "there, and the rows from there on lose their marks");
+                       "there, and the rows from there on lose their marks" +
+                       (starts_with_mark(bytes) && content.bad_line == 1 ? kByteOrderMarkAdvice
+                                                                          : ""));
   } else if (!content.complete) {
     findings.error(path, 0,
                    "the file holds " + plural(static_cast<long>(content.rows.size()),

@@ -24,10 +24,15 @@ std::string numbers(std::size_t from, std::size_t to) {
 RepairPlan plan_repair(std::optional<std::string_view> old_bytes,
                        const std::array<std::optional<int>, 6>& counts) {
   RepairPlan plan;
-  ProgressContent old = parse_progress(old_bytes.value_or(""));
+  // A byte order mark that an editor put in front would hide every mark.
+  std::string_view readable = old_bytes.value_or("");
+  bool marked = readable.substr(0, 3) == "\xEF\xBB\xBF";
+  if (marked) readable.remove_prefix(3);
+  ProgressContent old = parse_progress(readable);
   std::vector<ProgressRow> rows = old.rows;
   if (old.partial) rows.push_back(*old.partial);
   if (!old_bytes) plan.changes.push_back("there was no progress file: a new one is written");
+  if (marked) plan.changes.push_back("the byte order mark at the start is dropped");
   if (!old.bad_text.empty()) {
     plan.changes.push_back("line " + std::to_string(old.bad_line) + ": " + in_quotes(old.bad_text) +
                            " is not an integer; everything from there on is dropped");

@@ -76,6 +76,10 @@ TEST(AlgorithmRules, EachRuleOnASmallFile) {
       {"77 columns", std::string(77, 'x') + "\n", {{1, 'W', "77 columns wide"}}},
       {"tabs to column 81", std::string(10, '\t') + "x\n", {{1, 'W', "77 columns wide"}}},
       {"diacritics", "int \xC4\x85;\n", {{1, 'W', "byte 0xC4 at column 5 and 1 more byte"}}},
+      {"byte order mark", "\xEF\xBB\xBFint a;\n",
+       {{1, 'W', "byte 0xEF at column 1 and 2 more bytes outside printable ASCII; screens show "
+                 "such bytes differently from console to console; the file begins with a UTF-8 "
+                 "byte order mark"}}},
       {"lone carriage return", "int a;\rint b;\n", {{1, 'W', "byte 0x0D at column 7"}}},
       {"tab is fine", "\tint a;\n", {}},
       {"empty file", "", {{0, 'W', "nothing to type"}}},
@@ -130,6 +134,8 @@ TEST(ListRules, EachRuleOnASmallFile) {
       {"empty", "", {{1, 'E', "no count"}}},
       {"blank", " \n\t\n", {{1, 'E', "no count"}}},
       {"letters", "\nabc\nA\n", {{2, 'E', "no count: the file must begin"}}},
+      {"byte order mark", "\xEF\xBB\xBF" "2\r\nA\r\nB\r\n",
+       {{1, 'E', "not \"\\xEF\\xBB\\xBF2\"; the file begins with a UTF-8 byte order mark"}}},
       {"sign only", "-\nA\n", {{1, 'E', "no count"}}},
       {"ten", "10\nA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n", {{1, 'E', "\"10\" is out of range"}}},
       {"negative", "-1\n", {{1, 'E', "\"-1\" is out of range"}}},
@@ -211,6 +217,9 @@ TEST(ProgressRules, EachRuleOnASmallFile) {
        {{1, 'E', "\"12abc\" is not an integer"}}},
       {"beyond 32 bits", "99999999999 2\n" + repeat(nine, 5),
        {{1, 'E', "\"99999999999\" is not an integer"}}},
+      {"byte order mark", "\xEF\xBB\xBF" + repeat(nine, 6),
+       {{1, 'E', "stops reading the file there, and the rows from there on lose their marks; "
+                 "the file begins with a UTF-8 byte order mark"}}},
       {"a mark of 5", repeat(nine, 3) + "0 0 0 5 0 0 0 0 0 2\n" + repeat(nine, 2),
        {{4, 'W', "mark 5 for algorithm 4 in row 4 (ALGORYTMY NA TEKSTACH) is neither 0 nor 1"}}},
       {"signed values", "+0 -1 0 0 0 0 0 0 0 +2\n" + repeat(nine, 5),

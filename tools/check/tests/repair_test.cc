@@ -77,6 +77,9 @@ TEST(RepairPlan, KeepsTheMarksThatStillHaveTheirAlgorithm) {
         "row 2 (ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)): marks for algorithm 3 "
         "added", "row 3 (ALGORYTMY NUMERYCZNE): missing; written with 1 unlearned mark",
         "row 4 (ALGORYTMY NA TEKSTACH): missing; written with no marks", "row 5", "row 6"}},
+      {"a byte order mark in front", "\xEF\xBB\xBF" "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
+       {2, 0, 0, 0, 0, 0}, "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
+       {"the byte order mark at the start is dropped"}},
       {"a seventh row", lines_of(kNineRow, 7), kNines, lines_of(kNineRow, 6),
        {"line 7: the text after the sixth row is dropped"}},
   };
