@@ -135,11 +135,15 @@ inline void reset_program_state() {
   std::memset(t, 0, sizeof t);
 }
 
-// A scratch folder, made the working directory for the whole run: in
-// memory where the machine has /dev/shm, so the saves' flushes cost little.
+// A scratch folder, made the working directory for the whole run: under
+// FUZZ_SCRATCH when set, else in memory where the machine has /dev/shm, so
+// the saves' flushes cost little. libFuzzer may end without the exit
+// handlers, so whoever sets FUZZ_SCRATCH removes it afterwards.
 inline void enter_scratch_tree() {
-  std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm"
-                                                         : std::filesystem::temp_directory_path().string();
+  const char* scratch = std::getenv("FUZZ_SCRATCH");
+  std::string base = scratch != nullptr                    ? scratch
+                     : std::filesystem::exists("/dev/shm") ? "/dev/shm"
+                                                           : std::filesystem::temp_directory_path().string();
   std::string pattern = base + "/algorytmy-fuzz-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
   // Leave nothing behind when the run ends normally.

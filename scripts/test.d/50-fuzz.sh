@@ -11,6 +11,15 @@ seconds=${FUZZ_SECONDS:-20}
 CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 
+# The targets' scratch content trees, in memory where possible.
+if [ -d /dev/shm ]; then
+  scratch=$(mktemp -d -p /dev/shm algorytmy-fuzz.XXXXXX)
+else
+  scratch=$(mktemp -d -t algorytmy-fuzz.XXXXXX)
+fi
+trap 'rm -rf "$scratch"' EXIT
+export FUZZ_SCRATCH=$scratch
+
 failed=0
 for target in progress list_file algorithm_file scoring session; do
   # New inputs go to a scratch corpus; the committed seeds stay as they are.
