@@ -16,15 +16,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
+// A step names its file by a place in the list of files, which holds each
+// path once: the replay touches little memory besides the output.
+struct File {
+  std::string path, temp, folder;
+};
+
 struct Step {
   char kind;
+  unsigned file;
   std::size_t size;
-  std::string path, temp, folder;
 };
 
 [[noreturn]] void die(const char* what) {
@@ -42,7 +49,17 @@ std::string read_whole(const char* path) {
   return out;
 }
 
-std::vector<Step> parse(const std::string& text) {
+std::vector<Step> parse(const std::string& text, std::vector<File>& files) {
+  std::map<std::string, unsigned> known;
+  auto file_of = [&](const std::string& path) {
+    auto [it, added] = known.emplace(path, static_cast<unsigned>(files.size()));
+    if (added) {
+      std::size_t slash = path.rfind('/');
+      files.push_back({path, path + ".new-floor",
+                       slash == std::string::npos ? "." : path.substr(0, slash)});
+    }
+    return it->second;
+  };
   std::vector<Step> steps;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -51,7 +68,7 @@ std::vector<Step> parse(const std::string& text) {
     std::string line = text.substr(pos, nl - pos);
     pos = nl + 1;
     if (line.empty()) continue;
-    Step st{line[0], 0, {}, {}, {}};
+    Step st{line[0], 0, 0};
     std::string rest = line.size() > 2 ? line.substr(2) : std::string();
     switch (st.kind) {
       case 'I':
@@ -60,22 +77,19 @@ std::vector<Step> parse(const std::string& text) {
         st.size = std::stoul(rest);
         break;
       case 'R':
-        st.path = rest;
+        st.file = file_of(rest);
         break;
       case 'S': {
         std::size_t blank = rest.rfind(' ');
-        st.path = rest.substr(0, blank);
+        st.file = file_of(rest.substr(0, blank));
         st.size = std::stoul(rest.substr(blank + 1));
-        st.temp = st.path + ".new-floor";
-        std::size_t slash = st.path.rfind('/');
-        st.folder = slash == std::string::npos ? "." : st.path.substr(0, slash);
         break;
       }
       default:
         std::fprintf(stderr, "floor: unknown step: %s\n", line.c_str());
         std::exit(2);
     }
-    steps.push_back(std::move(st));
+    steps.push_back(st);
   }
   return steps;
 }
@@ -87,7 +101,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: floor STEPS OUTPUT\n");
     return 2;
   }
-  std::vector<Step> steps = parse(read_whole(argv[1]));
+  std::vector<File> files;
+  std::vector<Step> steps = parse(read_whole(argv[1]), files);
 
   int out_fd = open(argv[2], O_RDONLY);
   if (out_fd < 0) die(argv[2]);
@@ -96,7 +111,9 @@ int main(int argc, char** argv) {
   std::size_t out_size = static_cast<std::size_t>(st.st_size);
   const char* out = "";
   if (out_size > 0) {
-    void* m = mmap(nullptr, out_size, PROT_READ, MAP_PRIVATE, out_fd, 0);
+    // Mapped in one go: page by page, the faults would cost the floor more
+    // than the program pays for its one reused buffer.
+    void* m = mmap(nullptr, out_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, out_fd, 0);
     if (m == MAP_FAILED) die("mmap");
     out = static_cast<const char*>(m);
   }
@@ -119,7 +136,7 @@ int main(int argc, char** argv) {
         written += s.size;
         break;
       case 'R': {
-        int fd = open(s.path.c_str(), O_RDONLY | O_CLOEXEC);
+        int fd = open(files[s.file].path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
           ssize_t n;
           while ((n = read(fd, buf, sizeof buf)) == static_cast<ssize_t>(sizeof buf)) {
@@ -130,14 +147,15 @@ int main(int argc, char** argv) {
         break;
       }
       case 'S': {
+        const File& f = files[s.file];
         save_bytes.assign(s.size, '0');
-        int fd = open(s.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0) die(s.temp.c_str());
+        int fd = open(f.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) die(f.temp.c_str());
         if (write(fd, save_bytes.data(), s.size) != static_cast<ssize_t>(s.size)) die("write");
         if (fsync(fd) != 0) die("fsync");
         close(fd);
-        if (rename(s.temp.c_str(), s.path.c_str()) != 0) die("rename");
-        int dir = open(s.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (rename(f.temp.c_str(), f.path.c_str()) != 0) die("rename");
+        int dir = open(f.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
           fsync(dir);
           close(dir);

@@ -8,7 +8,8 @@
 #  - start to exit on "0" (hyperfine) and peak resident memory (/usr/bin/time).
 # Benchmarks print figures and never fail on speed.
 #   bash bench/run.sh            all of it
-#   RUNS=20 bash bench/run.sh    more runs of each session (default 10)
+#   RUNS=20 bash bench/run.sh    more runs of each session and its floor
+#                                (default 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -32,10 +33,11 @@ bash scripts/install-deps.sh
 # The program as shipped (default build type), the floor and the benchmark.
 build=build-bench
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target algorytmy floor scoring_bench >/dev/null
+cmake --build "$build" -j"$(nproc)" --target algorytmy floor start_floor scoring_bench >/dev/null
 program=$root/$build/algorytmy
 [ -x "$program" ] || program=$root/$build/src/algorytmy
 floor=$root/$build/bench/floor
+start_floor=$root/$build/bench/start_floor
 
 work=$root/$build/session
 rm -rf "$work"
@@ -114,19 +116,31 @@ tty_writes=$(grep -cE '^([0-9]+ +)?write\(1,' "$work/tty.trace")
 
 # Timings. hyperfine subtracts the time its shell takes to start.
 cd "$work/tree"
-hyperfine --style none --runs "$runs" --warmup 1 --prepare "$restore" \
-  --export-csv "$work/session.csv" \
-  -n session "'$program' <'$work/keys' >'$work/run.out'" \
-  -n floor "'$floor' '$work/session.steps' '$work/session.out' >'$work/floor.out'" >/dev/null
-hyperfine --style none --runs $((runs * 2)) --warmup 2 --prepare "$restore" \
-  --export-csv "$work/nosave.csv" \
-  -n nosave "'$program' <'$work/keys-nosave' >'$work/run.out'" \
-  -n floor-nosave "'$floor' '$work/nosave.steps' '$work/nosave.out' >'$work/floor.out'" >/dev/null
+# The session and its floor in turns, one run of each at a time, so that
+# both meet the same load; the saves' flushes to the disk in particular
+# depend on whatever else the machine writes at that moment.
+paired() { # name, session keys, steps, output of the traced run
+  : >"$work/$1.pairs"
+  for ((i = 0; i <= runs; i++)); do
+    local prog=(-n p "'$program' <'$2' >'$work/run.out'")
+    local flo=(-n f "'$floor' '$3' '$4' >'$work/floor.out'")
+    local order=("${prog[@]}" "${flo[@]}")
+    ((i % 2)) && order=("${flo[@]}" "${prog[@]}")
+    hyperfine --style none --runs 1 --prepare "$restore" \
+      --export-csv "$work/pair.csv" "${order[@]}" >/dev/null 2>&1 ||
+      { echo "bench/run.sh: a run of the $1 session or of its floor failed" >&2; exit 1; }
+    # The first turn only warms the caches.
+    ((i == 0)) && continue
+    awk -F, 'NR > 1 { t[$1] = $2 } END { print t["p"], t["f"] }' "$work/pair.csv" >>"$work/$1.pairs"
+  done
+}
+paired session "$work/keys" "$work/session.steps" "$work/session.out"
+paired nosave "$work/keys-nosave" "$work/nosave.steps" "$work/nosave.out"
 # Start to exit: the main menu is drawn, the key read, the program ends.
 # -N runs it without a shell, with standard input at its end, which the
 # program reads as the key "0"; the second form gives it a real "0".
 hyperfine --style none -N --runs 2000 --warmup 200 --export-csv "$work/start.csv" \
-  -n start "'$program'" >/dev/null
+  -n start "'$program'" -n nothing "'$start_floor'" >/dev/null
 hyperfine --style none --runs 1000 --warmup 100 --export-csv "$work/start0.csv" \
   -n start0 "'$program' <'$work/zero' >/dev/null" >/dev/null
 eval "$restore"
@@ -139,12 +153,24 @@ median() { # csv name -> median seconds
   awk -F, -v n="$2" 'NR > 1 && $1 == n { print $4 }' "$1"
 }
 rss() { awk -F': ' '/Maximum resident/ { print $2 }' "$1"; }
-t_session=$(median "$work/session.csv" session)
-t_floor=$(median "$work/session.csv" floor)
-t_nosave=$(median "$work/nosave.csv" nosave)
-t_floor_nosave=$(median "$work/nosave.csv" floor-nosave)
+# Medians of the program's runs, of the floor's, and of the ratio in each turn.
+pair_medians() { # pairs file -> program floor ratio
+  awk '{ p[NR] = $1; f[NR] = $2; r[NR] = $1 / $2 }
+    function med(a, n,   i, j, t) {
+      for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
+    END { n = NR; printf "%.6f %.6f %.4f\n", med(p, n), med(f, n), med(r, n) }' "$1"
+}
+read -r t_session t_floor r_session < <(pair_medians "$work/session.pairs")
+read -r t_nosave t_floor_nosave r_nosave < <(pair_medians "$work/nosave.pairs")
 t_start=$(median "$work/start.csv" start)
 t_start0=$(median "$work/start0.csv" start0)
+t_nothing=$(median "$work/start.csv" nothing)
+cpu_of() { # csv name -> mean user + system seconds
+  awk -F, -v n="$2" 'NR > 1 && $1 == n { print $5 + $6 }' "$1"
+}
+c_start=$(cpu_of "$work/start.csv" start)
+c_nothing=$(cpu_of "$work/start.csv" nothing)
 
 # Normalising and scoring: the median of three repetitions of each.
 "$build/bench/scoring_bench" --benchmark_min_time=0.5 --benchmark_repetitions=3 \
@@ -157,15 +183,15 @@ echo
 echo "| Figure | Value | Goal |"
 echo "|---|---|---|"
 awk -v keys="$keys" -v saves="$saves" -v ts="$t_session" -v tf="$t_floor" \
-  -v tn="$t_nosave" -v tfn="$t_floor_nosave" -v runs="$runs" '
+  -v tn="$t_nosave" -v tfn="$t_floor_nosave" -v runs="$runs" -v rs="$r_session" -v rn="$r_nosave" '
   BEGIN {
     printf "| Session: keys (of them saves: mark and unmark) | %d (%d) | at least 20,000 |\n", keys, saves
-    printf "| Session time, median of %d runs | %.1f ms | |\n", runs, ts * 1000
+    printf "| Session time, median of %d runs; with bells for saves | %.1f ms; %.1f ms | |\n", runs, ts * 1000, tn * 1000
     printf "| Time per key, whole session | %.1f us | |\n", ts / keys * 1e6
     printf "| Time per key, the same keys with a bell for each save | %.1f us | |\n", tn / keys * 1e6
     printf "| Saves: share of the session, time per save | %.0f %%, %.2f ms | |\n", (ts - tn) / ts * 100, (ts - tn) / saves * 1000
-    printf "| Session / floor, whole session | %.2f (floor %.1f ms) | at most 1.5 |\n", ts / tf, tf * 1000
-    printf "| Session / floor, bells for saves | %.2f (floor %.1f ms) | at most 1.5 |\n", tn / tfn, tfn * 1000
+    printf "| Session / floor, whole session (median of the %d ratios) | %.2f (floor %.1f ms) | at most 1.5 |\n", runs, rs, tf * 1000
+    printf "| Session / floor, bells for saves (median of the %d ratios) | %.2f (floor %.1f ms) | at most 1.5 |\n", runs, rn, tfn * 1000
   }'
 awk -v w="$writes" -v r="$reads" -v f="$fsyncs" -v sw="$screen_writes" -v sr="$stdin_reads" \
   -v keys="$keys" -v saves="$saves" '
@@ -176,9 +202,11 @@ awk -v w="$writes" -v r="$reads" -v f="$fsyncs" -v sw="$screen_writes" -v sr="$s
   }'
 echo "| Keys typed one at a time in a terminal: read(2) of keys, write(2) to the screen | $tty_reads, $tty_writes for $tty_n keys | 1 read and 1 write a key |"
 echo "| Each drawing: most opens of one file, reads per open, reads of other files | $max_opens, $reads_per_open, $other_reads ($drawings drawings) | 1, 1, 0 |"
-awk -v a="$t_start" -v b="$t_start0" 'BEGIN {
+awk -v a="$t_start" -v b="$t_start0" -v z="$t_nothing" -v ca="$c_start" -v cz="$c_nothing" 'BEGIN {
   printf "| Start to exit on \"0\", whole process, median (hyperfine -N, input at its end) | %.2f ms | under 2 ms |\n", a * 1000
-  printf "| The same with a real \"0\" on standard input (through a shell, subtracted) | %.2f ms | under 2 ms |\n", b * 1000 }'
+  printf "| The same with a real \"0\" on standard input (through a shell, subtracted) | %.2f ms | under 2 ms |\n", b * 1000
+  printf "| A static program that does nothing, median (bench/start_floor.cc) | %.2f ms | |\n", z * 1000
+  printf "| CPU time (user + system), mean: start to exit, doing nothing | %.2f ms, %.2f ms | |\n", ca * 1000, cz * 1000 }'
 echo "| Peak resident memory: start to exit, whole session (/usr/bin/time -v) | $(rss "$work/start.time") KB, $(rss "$work/session.time") KB | under 4 MB |"
 awk -F, 'NR > 1 && $1 ~ /_median"?$/ {
     gsub(/"/, "", $1); name = $1; sub(/_median$/, "", name)
