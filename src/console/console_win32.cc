@@ -17,13 +17,18 @@ namespace console {
 
 namespace {
 
+// The most one ReadFile or WriteFile takes: older consoles fail larger calls
+// on a console (their buffers share a small heap); a screen is far smaller.
+constexpr DWORD kConsoleChunk = 16 * 1024;
+constexpr DWORD kStreamChunk = 64 * 1024;
+
 // Standard input through ReadFile: a pipe, a file, or the console in its
 // line mode, where one read returns one typed line with its "\r\n".
 class HandleSource : public ByteSource {
  public:
-  explicit HandleSource(HANDLE h) : h_(h) {}
+  HandleSource(HANDLE h, DWORD chunk) : h_(h), chunk_(chunk) {}
   long read(char* buf, std::size_t n) override {
-    DWORD want = n > 0x10000 ? 0x10000 : static_cast<DWORD>(n);
+    DWORD want = n > chunk_ ? chunk_ : static_cast<DWORD>(n);
     DWORD got = 0;
     if (ReadFile(h_, buf, want, &got, nullptr)) return static_cast<long>(got);
     // The writer of a pipe has gone: that is the end of input.
@@ -32,12 +37,13 @@ class HandleSource : public ByteSource {
 
  private:
   HANDLE h_;
+  DWORD chunk_;
 };
 
 // Writes bytes as they are; nowhere to go once the handle fails.
-bool write_handle(HANDLE h, std::string_view bytes) {
+bool write_handle(HANDLE h, std::string_view bytes, DWORD chunk) {
   while (!bytes.empty()) {
-    DWORD want = bytes.size() > 0x10000 ? 0x10000 : static_cast<DWORD>(bytes.size());
+    DWORD want = bytes.size() > chunk ? chunk : static_cast<DWORD>(bytes.size());
     DWORD done = 0;
     if (!WriteFile(h, bytes.data(), want, &done, nullptr) || done == 0) return false;
     bytes.remove_prefix(done);
@@ -49,7 +55,7 @@ bool write_handle(HANDLE h, std::string_view bytes) {
 class HandleSink : public ByteSink {
  public:
   explicit HandleSink(HANDLE h) : h_(h) {}
-  void put(std::string_view bytes) override { write_handle(h_, bytes); }
+  void put(std::string_view bytes) override { write_handle(h_, bytes, kStreamChunk); }
 
  private:
   HANDLE h_;
@@ -100,15 +106,15 @@ class ConsoleSink : public ByteSink {
 
   void put(std::string_view bytes) override {
     if (vt_) {
-      write_handle(h_, bytes);
+      write_handle(h_, bytes, kConsoleChunk);
       return;
     }
     for (std::string_view::size_type at; (at = bytes.find(kClearBytes)) != std::string_view::npos;) {
-      if (at > 0) write_handle(h_, bytes.substr(0, at));
+      if (at > 0) write_handle(h_, bytes.substr(0, at), kConsoleChunk);
       clear_buffer();
       bytes.remove_prefix(at + kClearBytes.size());
     }
-    if (!bytes.empty()) write_handle(h_, bytes);
+    if (!bytes.empty()) write_handle(h_, bytes, kConsoleChunk);
   }
 
  private:
@@ -161,12 +167,14 @@ ByteSink& standard_output() {
 }  // namespace
 
 Console& platform() {
-  static HandleSource in(GetStdHandle(STD_INPUT_HANDLE));
-  if (is_console(GetStdHandle(STD_INPUT_HANDLE))) {
-    static WindowsConsole terminal(in, standard_output());
+  HANDLE h = GetStdHandle(STD_INPUT_HANDLE);
+  if (is_console(h)) {
+    static HandleSource typed(h, kConsoleChunk);
+    static WindowsConsole terminal(typed, standard_output());
     return terminal;
   }
-  static StreamConsole stream(in, standard_output());
+  static HandleSource piped(h, kStreamChunk);
+  static StreamConsole stream(piped, standard_output());
   return stream;
 }
 
