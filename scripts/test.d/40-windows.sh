@@ -19,8 +19,10 @@ targets=algorytmy
 [ -e tools/CMakeLists.txt ] && targets="algorytmy algorytmy-check"
 cmake --build build-wposix -j"$jobs" --target $targets
 
-cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release > /dev/null
+# The toolchain counts at the first configure only.
+toolchain=()
+[ -e build-win/CMakeCache.txt ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
+cmake -S . -B build-win "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build-win -j"$jobs"
 
 # wine's first start makes its prefix; a server kept running makes every
