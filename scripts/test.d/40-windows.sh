@@ -26,7 +26,8 @@ cmake -S . -B build-win "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build-win -j"$jobs"
 
 # wine's first start makes its prefix; a server kept running makes every
-# later start quick. Both before anything is measured.
+# later start quick. Both come before any test, so no test timeout pays
+# for them.
 mkdir -p "$WINEPREFIX"
 wineserver -p > /dev/null 2>&1 || true  # fails when this prefix's server runs already
 trap 'wineserver -k 2> /dev/null || true' EXIT
