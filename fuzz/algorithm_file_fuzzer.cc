@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  fuzz::reset_program_state();
+  reset_program_state();
   s1 = kDirectory;
   std::string path = algorithm_path(kDirectory, 4);
   fuzz::put_file(path, bytes);

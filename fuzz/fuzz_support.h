@@ -124,16 +124,6 @@ class FuzzConsole {
   console::Console* previous_;
 };
 
-// The program-wide objects as at start-up.
-inline void reset_program_state() {
-  plik.close();
-  plik.input().clear_state();
-  s.clear();
-  s1.clear();
-  s2.clear();
-  s3.clear();
-  std::memset(t, 0, sizeof t);
-}
 
 // A scratch folder, made the working directory for the whole run: under
 // FUZZ_SCRATCH when set, else in memory where the machine has /dev/shm, so

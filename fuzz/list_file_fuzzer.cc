@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  fuzz::reset_program_state();
+  reset_program_state();
   fuzz::put_file(list_path(topic_directory(kTitle)), bytes);
 
   std::string output;

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string before = fuzz::read_file(kProgressPath);
   const bool existed = std::filesystem::is_regular_file(kProgressPath);
 
-  fuzz::reset_program_state();
+  reset_program_state();
   {
     fuzz::FuzzConsole screen(parts[0]);
     FUZZ_REQUIRE(main_menu() == 0);

@@ -1,5 +1,7 @@
 #include "study/globals.h"
 
+#include <cstring>
+
 // Defined in one unit so they are created in this order and destroyed in the
 // reverse one.
 TextFile plik;
@@ -9,3 +11,13 @@ std::string s2;
 std::string s3;
 // Zero-initialised before any code runs.
 ProgressTable t;
+
+void reset_program_state() {
+  plik.close();
+  plik.input().clear_state();
+  s.clear();
+  s1.clear();
+  s2.clear();
+  s3.clear();
+  std::memset(t, 0, sizeof t);
+}

@@ -19,3 +19,8 @@ extern std::string s2;
 extern std::string s3;
 // The progress table; all zeros until the first list screen loads it.
 extern ProgressTable t;
+
+// Puts every program-wide object back as at start-up: the stream closed with
+// no state, the texts empty, the table all zeros. For tests and fuzzing,
+// which run many sessions in one process.
+void reset_program_state();

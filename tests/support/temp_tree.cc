@@ -71,15 +71,4 @@ bool TempTree::exists(const std::string& relative) const {
   return std::filesystem::exists(root_ / relative);
 }
 
-void reset_program_state() {
-  plik.close();
-  // A fresh stream: no state left from an earlier test.
-  plik.input().clear_state();
-  s.clear();
-  s1.clear();
-  s2.clear();
-  s3.clear();
-  std::memset(t, 0, sizeof t);
-}
-
 }  // namespace testing_support

@@ -28,7 +28,4 @@ class TempTree {
   std::filesystem::path previous_cwd_;
 };
 
-// Resets plik, s, s1, s2, s3 and t to their state at start-up.
-void reset_program_state();
-
 }  // namespace testing_support
