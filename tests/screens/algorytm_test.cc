@@ -37,6 +37,20 @@ TEST(AlgorithmScreen, FramesTheTextAndShowsItsLocation) {
   EXPECT_FALSE(plik.is_open());
 }
 
+TEST(AlgorithmScreen, LongFilesAreShownWhole) {
+  TempTree tree;
+  std::string file, framed;
+  for (int i = 1; i <= 45; ++i) {
+    file += "linia " + std::to_string(i) + "\n";
+    framed += " |  linia " + std::to_string(i) + "\n";
+  }
+  tree.write(kTopic0Dir + "/4.txt", file);
+  s1 = kTopic0Dir;
+  ScriptedConsole console("0");
+  algorytm(0, s1, "DLUGI", 4);
+  EXPECT_EQ(console.output(), algorithm_screen("DLUGI", framed, kTopic0Dir + "/4.txt", false));
+}
+
 TEST(AlgorithmScreen, NumbersNameTheirFilesInPlainDecimal) {
   TempTree tree;
   std::string dir = "algorithm/ALGORYTMY NUMERYCZNE";
