@@ -10,19 +10,7 @@ runner=${2:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/algorytmy-package-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1
-  shift
-  if "$@"; then
-    echo "ok: $name"
-    passed=$((passed + 1))
-  else
-    echo "FAIL: $name"
-    failed=$((failed + 1))
-  fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 (cd "$work" && cmake -E tar xf "$archive")
 name=$(basename "$archive")
