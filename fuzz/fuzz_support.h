@@ -80,6 +80,20 @@ inline bool same_rows(const ProgressTable& a, const ProgressTable& b) {
   return true;
 }
 
+// Whether `shown` holds the rows of `stored`, each followed by nothing or
+// by unmarked marks only: a list screen gives a short row a mark for every
+// title in memory, and that longer row reaches the file with the next save.
+inline bool same_rows_or_grown(const ProgressTable& stored, const ProgressTable& shown) {
+  for (int row = 0; row < kTopics; ++row) {
+    int n = checked_marks(stored, row);
+    int m = checked_marks(shown, row);
+    if (m < n) return false;
+    for (int slot = 1; slot <= m; ++slot)
+      if (shown[row][slot] != (slot <= n ? stored[row][slot] : 0)) return false;
+  }
+  return true;
+}
+
 inline void load_from(std::string_view bytes, ProgressTable& table) {
   ChunkedSource source(bytes, bytes.size() + 1, true);
   TextInput in;

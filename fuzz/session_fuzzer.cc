@@ -1,8 +1,9 @@
 // A whole session: a fuzzed content tree and a fuzzed stream of keys and
 // lines through a scripted console. The session must end (the end of input
 // acts as "0"), leave the file stream closed and the table's rows whole,
-// and whenever the progress file changed, it holds exactly the marks the
-// program has, in the form the save writes.
+// and whenever the progress file changed, it holds the marks the program
+// has, in the form the save writes (a row that a list screen grew in memory
+// after the last save may hold more unmarked marks than the file).
 //
 // The input is parts separated by the line "----": the keys and lines, then
 // the files below in order. A part that is missing or is "!" leaves its file
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ProgressTable stored = {};
       fuzz::load_from(after, stored);
       FUZZ_REQUIRE(after == fuzz::with_crlf(format_rows(stored)));
-      FUZZ_REQUIRE(fuzz::same_rows(stored, t));
+      FUZZ_REQUIRE(fuzz::same_rows_or_grown(stored, t));
     }
   }
   // The save leaves no file of its own behind.
