@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build-fuzz/ and runs each one for a
-# short, fixed time on its committed seed corpus. Any finding (a crash, a
-# failed check, a leak, undefined behaviour, a timeout) fails the step.
-# FUZZ_SECONDS sets the time per target (default 20).
+# short, fixed number of runs on its committed seed corpus. Any finding (a
+# crash, a failed check, a leak, undefined behaviour, a timeout) fails the
+# step. FUZZ_SECONDS=N runs each target for N seconds instead.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-}
 
 CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
@@ -20,13 +20,23 @@ fi
 trap 'rm -rf "$scratch"' EXIT
 export FUZZ_SCRATCH=$scratch
 
+# A fixed seed and a fixed number of runs (about 20 s each here) make the
+# step give the same verdict on every run of the same commit; FUZZ_SECONDS
+# runs each target for that long instead, with a random seed, to explore.
+declare -A runs=([progress]=30000 [list_file]=150000 [algorithm_file]=25000
+                 [scoring]=400000 [session]=15000)
 failed=0
 for target in progress list_file algorithm_file scoring session; do
+  if [ -n "${FUZZ_SECONDS:-}" ]; then
+    budget=(-max_total_time="$seconds")
+  else
+    budget=(-seed=1 -runs="${runs[$target]}" -max_total_time=120)
+  fi
   # New inputs go to a scratch corpus; the committed seeds stay as they are.
   work=$root/build-fuzz/corpus/$target
   mkdir -p "$work" "$root/build-fuzz/findings"
   log=$root/build-fuzz/$target.log
-  if "$root/build-fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+  if "$root/build-fuzz/fuzz_$target" "${budget[@]}" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$root/build-fuzz/findings/$target-" \
       "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
