@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need: the union of
-# the lists in scripts/packages.d/. Does nothing when all are there already.
+# the lists in scripts/packages.d/, or of the lists named (install-deps.sh
+# base: only what building the program needs). Does nothing when all are
+# there already.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(cat "$here"/packages.d/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+lists=("$here"/packages.d/*.txt)
+[ $# -gt 0 ] && lists=("${@/#/$here/packages.d/}") && lists=("${lists[@]/%/.txt}")
+mapfile -t wanted < <(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
