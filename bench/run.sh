@@ -28,14 +28,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh base bench
 
 # The program as shipped (default build type), the floor and the benchmark.
 build=build-bench
 cmake -S . -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target algorytmy floor start_floor scoring_bench >/dev/null
 program=$root/$build/algorytmy
-[ -x "$program" ] || program=$root/$build/src/algorytmy
 floor=$root/$build/bench/floor
 start_floor=$root/$build/bench/start_floor
 
