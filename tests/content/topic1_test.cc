@@ -333,6 +333,16 @@ TEST(Sortowanie_Zliczanie, TightRangesAndLargeInput) {
   EXPECT_EQ(bottom, (V{INT_MIN, INT_MIN + 1, INT_MIN + 10000000}));
 
   std::mt19937 gen(7);
+  std::uniform_int_distribution<int> bottoms(INT_MIN, INT_MAX - 1000), widths(0, 1000),
+      sizes(0, 50);
+  for (int i = 0; i < 3000; ++i) {
+    const int minW = bottoms(gen), maxW = minW + widths(gen);
+    V t = randomVector(gen, sizes(gen), minW, maxW);
+    V expected = t;
+    std::sort(expected.begin(), expected.end());
+    a9::sortujPrzezZliczanie(t, minW, maxW);
+    EXPECT_EQ(t, expected) << minW << ".." << maxW;
+  }
   for (int size : {1, 2, 1000, 1000000}) {
     V t = randomVector(gen, size, -500, 1000);
     V expected = t;
