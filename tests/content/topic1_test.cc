@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <string>
@@ -105,14 +106,24 @@ void expectSortsLikeStd(const Sorter& s, V input) {
 }  // namespace
 
 TEST(Sortowanie_Wartownik, FindsFirstOccurrenceAndRestoresTable) {
-  const V base = {7, -3, 7, 0, 12, -3, INT_MAX, INT_MIN, 0};
-  for (int x : {7, -3, 0, 12, INT_MAX, INT_MIN, 1, -1, 8}) {
+  auto expectLikeStdFind = [](const V& base, int x) {
     V t = base;
     const int found = a1::szukajZWartownikiem(t, x);
     const auto it = std::find(base.begin(), base.end(), x);
     const int expected = it == base.end() ? -1 : int(it - base.begin());
-    EXPECT_EQ(found, expected) << x;
+    EXPECT_EQ(found, expected) << ::testing::PrintToString(base) << ", x " << x;
     EXPECT_EQ(t, base) << "the table must come back without its sentinel";
+  };
+  const V base = {7, -3, 7, 0, 12, -3, INT_MAX, INT_MIN, 0};
+  for (int x : {7, -3, 0, 12, INT_MAX, INT_MIN, 1, -1, 8}) expectLikeStdFind(base, x);
+  // Seeded random tables, full to their capacity so that the sentinel
+  // makes the table grow, with values found and not found.
+  std::mt19937 gen(11);
+  std::uniform_int_distribution<int> size(0, 40), value(-20, 20);
+  for (int i = 0; i < 3000; ++i) {
+    V t = randomVector(gen, size(gen), -15, 15);
+    t.shrink_to_fit();
+    expectLikeStdFind(t, value(gen));
   }
 }
 
@@ -198,7 +209,31 @@ TEST(Sortowanie_MinMax, ExtremesAtEveryPositionOddAndEvenSizes) {
   }
 }
 
+TEST(Sortowanie_MinMax, AgreesWithStdMinmaxElementOnRandomTables) {
+  std::mt19937 gen(12);
+  std::uniform_int_distribution<int> size(1, 60);
+  for (int i = 0; i < 5000; ++i) {
+    const V t = i % 2 ? randomVector(gen, size(gen), INT_MIN, INT_MAX)
+                      : randomVector(gen, size(gen), -3, 3);
+    int mini = 0, maks = 0;
+    a3::znajdzMinMax(t, mini, maks);
+    const auto [lo, hi] = std::minmax_element(t.begin(), t.end());
+    EXPECT_EQ(mini, *lo) << ::testing::PrintToString(t);
+    EXPECT_EQ(maks, *hi) << ::testing::PrintToString(t);
+  }
+}
+
 class Sortowanie_Porownawcze : public ::testing::TestWithParam<Sorter> {};
+
+TEST_P(Sortowanie_Porownawcze, ThousandsOfRandomSmallTables) {
+  std::mt19937 gen(13);
+  std::uniform_int_distribution<int> size(0, 50), spread(0, 3);
+  const int ranges[] = {1, 5, 1000, INT_MAX};
+  for (int i = 0; i < 3000; ++i) {
+    const int range = ranges[spread(gen)];
+    expectSortsLikeStd(GetParam(), randomVector(gen, size(gen), -range, range));
+  }
+}
 
 TEST_P(Sortowanie_Porownawcze, SmallCases) {
   for (const V& v : kSmallCases) expectSortsLikeStd(GetParam(), v);
@@ -228,6 +263,31 @@ INSTANTIATE_TEST_SUITE_P(Wszystkie, Sortowanie_Porownawcze,
                          [](const ::testing::TestParamInfo<Sorter>& info) {
                            return std::string(info.param.name);
                          });
+
+// A table on which the quick sort, with the middle element as its pivot,
+// always finds the smallest element there: every step splits off a single
+// element, the slowest case there is. Built by playing the partition
+// backwards: in the range [k, n - 1], the element now at the middle must be
+// k, and the partition then swaps it with the first.
+V worstForMiddlePivot(int n) {
+  V label(n), value(n);
+  for (int p = 0; p < n; ++p) label[p] = p;
+  for (int k = 0; k < n; ++k) {
+    const int middle = std::midpoint(k, n - 1);
+    value[label[middle]] = k;
+    std::swap(label[k], label[middle]);
+  }
+  return value;
+}
+
+TEST(Sortowanie_Szybkie, SlowestCaseStillEndsSorted) {
+  const V killer = worstForMiddlePivot(20000);
+  V t = killer;
+  a8::sortujSzybko(t, 0, int(t.size()) - 1);
+  V expected(killer.size());
+  std::iota(expected.begin(), expected.end(), 0);
+  EXPECT_EQ(t, expected);
+}
 
 TEST(Sortowanie_Zakres, SortsOnlyTheGivenRange) {
   // The recursive sorts take a range; what lies outside it stays put.
@@ -264,7 +324,25 @@ TEST(Sortowanie_Zliczanie, TightRangesAndLargeInput) {
   a9::sortujPrzezZliczanie(low, INT_MIN, INT_MIN + 1);
   EXPECT_EQ(low, (V{INT_MIN, INT_MIN + 1, INT_MIN + 1}));
 
+  // The widest range allowed, 10^7 + 1 values, at both ends of int.
+  V top = {INT_MAX, INT_MAX - 10000000, INT_MAX - 5000000, INT_MAX};
+  a9::sortujPrzezZliczanie(top, INT_MAX - 10000000, INT_MAX);
+  EXPECT_EQ(top, (V{INT_MAX - 10000000, INT_MAX - 5000000, INT_MAX, INT_MAX}));
+  V bottom = {INT_MIN + 10000000, INT_MIN, INT_MIN + 1};
+  a9::sortujPrzezZliczanie(bottom, INT_MIN, INT_MIN + 10000000);
+  EXPECT_EQ(bottom, (V{INT_MIN, INT_MIN + 1, INT_MIN + 10000000}));
+
   std::mt19937 gen(7);
+  std::uniform_int_distribution<int> bottoms(INT_MIN, INT_MAX - 1000), widths(0, 1000),
+      sizes(0, 50);
+  for (int i = 0; i < 3000; ++i) {
+    const int minW = bottoms(gen), maxW = minW + widths(gen);
+    V t = randomVector(gen, sizes(gen), minW, maxW);
+    V expected = t;
+    std::sort(expected.begin(), expected.end());
+    a9::sortujPrzezZliczanie(t, minW, maxW);
+    EXPECT_EQ(t, expected) << minW << ".." << maxW;
+  }
   for (int size : {1, 2, 1000, 1000000}) {
     V t = randomVector(gen, size, -500, 1000);
     V expected = t;
