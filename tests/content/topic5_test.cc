@@ -1,17 +1,26 @@
-// Geometric properties: every shipped file is compiled here; integer
-// coordinates keep the answers exact, and small grids are searched in full
-// against plain reference checks written differently from the taught code.
+// Geometric properties: every shipped file is compiled here; a file that
+// calls an earlier one (the orientation test of 3, the on-segment test of 4)
+// is included together with it in one namespace. The answers are checked on
+// whole small grids and on seeded random points up to the stated coordinate
+// limits, against references written differently from the taught code and
+// computed in 128-bit integers, so that they cannot overflow where the
+// taught code must not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <cstddef>
 #include <cstdlib>
+#include <functional>
+#include <numbers>
 #include <numeric>
+#include <ostream>
 #include <random>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "deadline.h"
 
 namespace t5_1 {
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/1.txt"
@@ -23,117 +32,167 @@ namespace t5_3 {
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
 }
 namespace t5_4 {
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/4.txt"
-}
+}  // namespace t5_4
 namespace t5_5 {
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/4.txt"
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/5.txt"
-}
+}  // namespace t5_5
 namespace t5_6 {
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/6.txt"
 }
 namespace t5_7 {
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/4.txt"
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/7.txt"
-}
+}  // namespace t5_7
 namespace t5_8 {
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/8.txt"
-}
+}  // namespace t5_8
 namespace t5_9 {
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/4.txt"
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/9.txt"
-}
+}  // namespace t5_9
 
 namespace {
 
-// Reference cross product for the checks below, on plain numbers.
-long long cross(long long ax, long long ay, long long bx, long long by, long long cx,
-                long long cy) {
-  return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+__extension__ typedef __int128 Wide;
+
+constexpr long long kLimit = 1000000000;  // |x|, |y| that the files take
+
+// A point of the references; converted to each file's own Punkt.
+struct Pt {
+  long long x, y;
+  bool operator<(const Pt& o) const { return x < o.x || (x == o.x && y < o.y); }
+  bool operator==(const Pt& o) const { return x == o.x && y == o.y; }
+};
+
+void PrintTo(const Pt& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
+
+template <class P>
+P as(Pt p) {
+  return P{p.x, p.y};
 }
 
-TEST(Geometria_Odleglosc, KnownDistances) {
-  struct Case {
-    t5_1::Punkt a, b;
-    long long square;
-  };
-  const Case cases[] = {
-      {{0, 0}, {3, 4}, 25},     {{-1, -1}, {2, 3}, 25}, {{-3, 0}, {3, 0}, 36},
-      {{2, -7}, {2, 5}, 144},   {{5, 5}, {5, 5}, 0},    {{1, 1}, {2, 2}, 2},
-      {{-1000000, 0}, {1000000, 0}, 4000000000000LL},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(t5_1::kwadratOdleglosci(c.a, c.b), c.square);
-    EXPECT_EQ(t5_1::kwadratOdleglosci(c.b, c.a), c.square);
-    EXPECT_DOUBLE_EQ(t5_1::odleglosc(c.a, c.b), std::sqrt(static_cast<double>(c.square)));
+Wide cross(Pt a, Pt b, Pt c) {
+  return Wide(b.x - a.x) * (c.y - a.y) - Wide(b.y - a.y) * (c.x - a.x);
+}
+
+int sign(Wide v) { return (v > 0) - (v < 0); }
+
+// Coordinates that reach the limits often: the edges, a few small values
+// (so that points meet and line up), and anything in between.
+long long randomCoordinate(std::mt19937& gen, long long limit = kLimit) {
+  switch (gen() % 4) {
+    case 0:
+      return gen() % 2 ? limit : -limit;
+    case 1:
+      return static_cast<long long>(gen() % 7) - 3;
+    default:
+      return std::uniform_int_distribution<long long>(-limit, limit)(gen);
   }
-  EXPECT_DOUBLE_EQ(t5_1::odleglosc({0, 0}, {3, 4}), 5.0);
-  EXPECT_DOUBLE_EQ(t5_1::odleglosc({-4, 9}, {8, 4}), 13.0);
 }
 
-TEST(Geometria_Trojkat, SideLengthsInEveryOrder) {
+Pt randomPoint(std::mt19937& gen, long long limit = kLimit) {
+  return {randomCoordinate(gen, limit), randomCoordinate(gen, limit)};
+}
+
+// Inside or on the closed triangle abc, flat triangles included.
+bool inTriangle(Pt a, Pt b, Pt c, Pt p);
+
+// On the closed segment ab: on its line and inside its bounding box.
+bool onSegmentReference(Pt a, Pt b, Pt p) {
+  return cross(a, b, p) == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
+         std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+}
+
+bool inTriangle(Pt a, Pt b, Pt c, Pt p) {
+  if (cross(a, b, c) == 0)
+    return onSegmentReference(a, b, p) || onSegmentReference(b, c, p) ||
+           onSegmentReference(a, c, p);
+  const int s1 = sign(cross(a, b, p)), s2 = sign(cross(b, c, p)), s3 = sign(cross(c, a, p));
+  return !((s1 < 0 || s2 < 0 || s3 < 0) && (s1 > 0 || s2 > 0 || s3 > 0));
+}
+
+TEST(Geometria_Odleglosc, RandomPointsAgainstWideIntegersAndHypot) {
+  using P = t5_1::Punkt;
+  EXPECT_EQ(t5_1::kwadratOdleglosci(P{0, 0}, P{3, 4}), 25);
+  EXPECT_DOUBLE_EQ(t5_1::odleglosc(P{-4, 9}, P{8, 4}), 13.0);
+  EXPECT_EQ(t5_1::kwadratOdleglosci(P{-kLimit, -kLimit}, P{kLimit, kLimit}), 8000000000000000000LL);
+  std::mt19937 gen(501);
+  for (int trial = 0; trial < 5000; ++trial) {
+    const Pt a = randomPoint(gen), b = randomPoint(gen);
+    const Wide dx = b.x - a.x, dy = b.y - a.y;
+    EXPECT_EQ(Wide(t5_1::kwadratOdleglosci(as<P>(a), as<P>(b))), dx * dx + dy * dy);
+    const double expected = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+    EXPECT_NEAR(t5_1::odleglosc(as<P>(a), as<P>(b)), expected, expected * 1e-15);
+  }
+}
+
+TEST(Geometria_Trojkat, IntegerSidesAgainstTheSortedSides) {
   struct Case {
-    double a, b, c;
+    int a, b, c;
     bool expected;
   };
   const Case cases[] = {
-      {3, 4, 5, true},     {1, 1, 1, true},         {2, 2, 3, true},
-      {0.5, 0.5, 0.75, true},
-      {1, 2, 3, false},  // degenerate: the sum equals the third side
-      {1, 2, 4, false},    {0, 1, 1, false},        {-1, 2, 2, false},
-      {0, 0, 0, false},    {10, 1, 10, true},
+      {3, 4, 5, true},
+      {1, 2, 3, false},  // 0.1, 0.2, 0.3 times ten: a flat triangle, no triangle
+      {1, 1, 1, true},
+      {0, 1, 1, false},
+      {0, 0, 0, false},
+      {1000000000, 1000000000, 1000000000, true},
+      {1000000000, 1000000000, 1, true},
+      {1, 1, 1000000000, false},
+      {500000000, 500000000, 1000000000, false},
   };
   for (const auto& c : cases) {
-    double s[3] = {c.a, c.b, c.c};
+    int s[3] = {c.a, c.b, c.c};
     std::sort(s, s + 3);
     do {
       EXPECT_EQ(t5_2::czyTrojkat(s[0], s[1], s[2]), c.expected)
           << s[0] << " " << s[1] << " " << s[2];
     } while (std::next_permutation(s, s + 3));
   }
-}
-
-TEST(Geometria_Trojkat, FromThreePoints) {
-  using P = t5_2::Punkt;
-  EXPECT_TRUE(t5_2::czyTrojkatZPunktow(P{0, 0}, P{1, 0}, P{0, 1}));
-  EXPECT_TRUE(t5_2::czyTrojkatZPunktow(P{-5, -5}, P{-1, -4}, P{-3, 7}));
-  EXPECT_FALSE(t5_2::czyTrojkatZPunktow(P{0, 0}, P{1, 1}, P{3, 3}));  // collinear
-  EXPECT_FALSE(t5_2::czyTrojkatZPunktow(P{-2, 4}, P{0, 0}, P{1, -2}));
-  EXPECT_FALSE(t5_2::czyTrojkatZPunktow(P{2, 5}, P{2, -1}, P{2, 9}));  // vertical line
-  EXPECT_FALSE(t5_2::czyTrojkatZPunktow(P{1, 2}, P{1, 2}, P{4, 4}));   // two points the same
-  EXPECT_FALSE(t5_2::czyTrojkatZPunktow(P{1, 2}, P{1, 2}, P{1, 2}));
-}
-
-TEST(Geometria_Polozenie, LeftRightOrOnTheLine) {
-  using P = t5_3::Punkt;
-  struct Case {
-    P a, b, c;
-    int expected;
-  };
-  const Case cases[] = {
-      {{0, 0}, {1, 0}, {0, 1}, 1},      {{0, 0}, {1, 0}, {0, -1}, -1},
-      {{0, 0}, {1, 0}, {5, 0}, 0},      {{0, 0}, {1, 0}, {-5, 0}, 0},  // beyond the ends
-      {{-2, -2}, {2, 2}, {-3, 0}, 1},   {{-2, -2}, {2, 2}, {3, 0}, -1},
-      {{-2, -2}, {2, 2}, {-7, -7}, 0},  {{0, 5}, {0, -5}, {1, 0}, 1},  // downwards
-      {{1000000000, -1000000000}, {-1000000000, 1000000000}, {1000000000, 1000000000}, -1},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(t5_3::polozenie(c.a, c.b, c.c), c.expected);
-    EXPECT_EQ(t5_3::polozenie(c.b, c.a, c.c), -c.expected);  // seen from the other end
+  std::mt19937 gen(502);
+  for (int trial = 0; trial < 6000; ++trial) {
+    int s[3];
+    for (int& x : s) {
+      x = static_cast<int>(std::abs(randomCoordinate(gen)));
+      if (trial % 3 == 0) x = static_cast<int>(gen() % 6);
+    }
+    if (trial % 5 == 0) s[2] = static_cast<int>(std::min<long long>(kLimit, 1LL * s[0] + s[1]));
+    int sorted[3] = {s[0], s[1], s[2]};
+    std::sort(sorted, sorted + 3);
+    const bool expected = 1LL * sorted[0] + sorted[1] > sorted[2];
+    EXPECT_EQ(t5_2::czyTrojkat(s[0], s[1], s[2]), expected) << s[0] << " " << s[1] << " " << s[2];
   }
-  EXPECT_EQ(t5_3::iloczynWektorowy({0, 0}, {4, 0}, {1, 3}), 12);
 }
 
-TEST(Geometria_Odcinek, KnownPoints) {
-  using P = t5_4::Punkt;
-  const P a{0, 0}, b{4, 2};
-  EXPECT_TRUE(t5_4::naOdcinku(a, b, P{2, 1}));
-  EXPECT_TRUE(t5_4::naOdcinku(a, b, a));
-  EXPECT_TRUE(t5_4::naOdcinku(a, b, b));
-  EXPECT_FALSE(t5_4::naOdcinku(a, b, P{6, 3}));    // on the line, past b
-  EXPECT_FALSE(t5_4::naOdcinku(a, b, P{-2, -1}));  // on the line, before a
-  EXPECT_FALSE(t5_4::naOdcinku(a, b, P{2, 2}));
-  EXPECT_TRUE(t5_4::naOdcinku(P{-3, 5}, P{-3, -5}, P{-3, 0}));  // vertical
-  EXPECT_FALSE(t5_4::naOdcinku(P{-3, 5}, P{-3, -5}, P{-3, 6}));
-  EXPECT_TRUE(t5_4::naOdcinku(P{7, 7}, P{7, 7}, P{7, 7}));  // a segment of one point
-  EXPECT_FALSE(t5_4::naOdcinku(P{7, 7}, P{7, 7}, P{7, 8}));
+TEST(Geometria_Polozenie, RandomPointsAgainstAWideDeterminant) {
+  using P = t5_3::Punkt;
+  EXPECT_EQ(t5_3::polozenie(P{0, 0}, P{1, 0}, P{0, 1}), 1);  // left of a rightward line
+  EXPECT_EQ(t5_3::polozenie(P{0, 0}, P{1, 0}, P{0, -1}), -1);
+  EXPECT_EQ(t5_3::polozenie(P{0, 0}, P{1, 0}, P{-5, 0}), 0);  // on the line, beyond a
+  // the largest value: twice the largest triangle in the square of the limits
+  EXPECT_EQ(t5_3::iloczynWektorowy(P{-kLimit, -kLimit}, P{kLimit, -kLimit}, P{kLimit, kLimit}),
+            4000000000000000000LL);
+  std::mt19937 gen(503);
+  for (int trial = 0; trial < 20000; ++trial) {
+    const Pt a = randomPoint(gen), b = randomPoint(gen);
+    Pt c = randomPoint(gen);
+    const long long g = std::gcd(b.x - a.x, b.y - a.y);
+    if (trial % 2 == 0 && g != 0) {  // a lattice point of the line, or next to one
+      const long long k = static_cast<long long>(gen() % (g + 3)) - 1;
+      c = {a.x + k * ((b.x - a.x) / g), a.y + k * ((b.y - a.y) / g) + (gen() % 3 == 0)};
+      if (std::abs(c.x) > kLimit || std::abs(c.y) > kLimit) continue;
+    }
+    EXPECT_EQ(Wide(t5_3::iloczynWektorowy(as<P>(a), as<P>(b), as<P>(c))), cross(a, b, c));
+    EXPECT_EQ(t5_3::polozenie(as<P>(a), as<P>(b), as<P>(c)), sign(cross(a, b, c)));
+  }
 }
 
 TEST(Geometria_Odcinek, WholeGridAgainstLatticeSteps) {
@@ -143,7 +202,7 @@ TEST(Geometria_Odcinek, WholeGridAgainstLatticeSteps) {
     for (long long ay = -3; ay <= 3; ++ay)
       for (long long bx = -3; bx <= 3; ++bx)
         for (long long by = -3; by <= 3; ++by) {
-          std::set<std::pair<long long, long long>> on;
+          std::set<Pt> on;
           const long long g = std::gcd(bx - ax, by - ay);
           if (g == 0) on.insert({ax, ay});
           for (long long k = 0; g != 0 && k <= g; ++k)
@@ -155,58 +214,57 @@ TEST(Geometria_Odcinek, WholeGridAgainstLatticeSteps) {
         }
 }
 
-TEST(Geometria_Przeciecie, KnownPairs) {
-  using P = t5_5::Punkt;
-  struct Case {
-    P a, b, c, d;
-    bool expected;
-  };
-  const Case cases[] = {
-      {{0, 0}, {4, 4}, {0, 4}, {4, 0}, true},      // a cross
-      {{0, 0}, {4, 0}, {0, 1}, {4, 1}, false},     // parallel
-      {{0, 0}, {4, 0}, {2, 0}, {6, 0}, true},      // collinear, overlapping
-      {{0, 0}, {2, 0}, {3, 0}, {6, 0}, false},     // collinear, apart
-      {{0, 0}, {2, 0}, {2, 0}, {2, 5}, true},      // touching at the ends
-      {{0, 0}, {4, 0}, {2, 0}, {2, 3}, true},      // T junction
-      {{0, 0}, {4, 0}, {2, 1}, {2, 3}, false},     // T that stops short
-      {{-3, -1}, {3, 1}, {-1, 2}, {1, -2}, true},  // negative coordinates
-      {{0, 0}, {4, 4}, {2, 2}, {2, 2}, true},      // a point on the segment
-      {{0, 0}, {4, 4}, {2, 3}, {2, 3}, false},
-      {{1, 1}, {1, 1}, {1, 1}, {1, 1}, true},
-      {{0, 0}, {1, 1}, {3, 3}, {5, 0}, false},  // lines meet, segments do not
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(t5_5::czyPrzecinaja(c.a, c.b, c.c, c.d), c.expected);
-    EXPECT_EQ(t5_5::czyPrzecinaja(c.b, c.a, c.d, c.c), c.expected);
-    EXPECT_EQ(t5_5::czyPrzecinaja(c.c, c.d, c.a, c.b), c.expected);
+TEST(Geometria_Odcinek, RandomPointsAtTheLimitsAgainstTheBoundingBox) {
+  using P = t5_4::Punkt;
+  EXPECT_TRUE(t5_4::naOdcinku(P{-kLimit, -kLimit}, P{kLimit, kLimit}, P{0, 0}));
+  EXPECT_TRUE(t5_4::naOdcinku(P{-kLimit, -kLimit}, P{kLimit, kLimit}, P{kLimit, kLimit}));
+  EXPECT_FALSE(t5_4::naOdcinku(P{-kLimit, -kLimit}, P{0, 0}, P{kLimit, kLimit}));
+  // the largest scalar product, 8 * 10^18: a point segment far from p
+  EXPECT_FALSE(t5_4::naOdcinku(P{kLimit, kLimit}, P{kLimit, kLimit}, P{-kLimit, -kLimit}));
+  std::mt19937 gen(504);
+  int on = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    const Pt a = randomPoint(gen), b = randomPoint(gen);
+    Pt p = randomPoint(gen);
+    const long long g = std::gcd(b.x - a.x, b.y - a.y);
+    if (trial % 2 == 0 && g != 0) {  // a lattice point of the line, maybe past the ends
+      const long long k = static_cast<long long>(gen() % (g + 3)) - 1;
+      p = {a.x + k * ((b.x - a.x) / g), a.y + k * ((b.y - a.y) / g)};
+      if (gen() % 4 == 0) p.x += 1;
+      if (std::abs(p.x) > kLimit || std::abs(p.y) > kLimit) continue;
+    }
+    const bool expected = onSegmentReference(a, b, p);
+    on += expected;
+    EXPECT_EQ(t5_4::naOdcinku(as<P>(a), as<P>(b), as<P>(p)), expected)
+        << a.x << "," << a.y << " " << b.x << "," << b.y << " " << p.x << "," << p.y;
   }
+  EXPECT_GT(on, 2000);  // the points on a segment are not left to chance alone
 }
 
-// Reference: solve A + t (B - A) = C + u (D - C) with Cramer's rule; parallel and
-// collinear pairs are settled by overlap of the coordinate ranges.
-bool intersectReference(long long ax, long long ay, long long bx, long long by, long long cx,
-                        long long cy, long long dx, long long dy) {
-  const long long den = (bx - ax) * (dy - cy) - (by - ay) * (dx - cx);
+// Reference: solve A + t (B - A) = C + u (D - C) with Cramer's rule; parallel
+// and collinear pairs are settled by overlap of the coordinate ranges.
+bool intersectReference(Pt a, Pt b, Pt c, Pt d) {
+  const Wide den = Wide(b.x - a.x) * (d.y - c.y) - Wide(b.y - a.y) * (d.x - c.x);
   if (den != 0) {
-    long long t = (cx - ax) * (dy - cy) - (cy - ay) * (dx - cx);
-    long long u = (cx - ax) * (by - ay) - (cy - ay) * (bx - ax);
-    long long n = den;
-    if (n < 0) {
+    Wide t = Wide(c.x - a.x) * (d.y - c.y) - Wide(c.y - a.y) * (d.x - c.x);
+    Wide u = Wide(c.x - a.x) * (b.y - a.y) - Wide(c.y - a.y) * (b.x - a.x);
+    const Wide n = den < 0 ? -den : den;
+    if (den < 0) {
       t = -t;
       u = -u;
-      n = -n;
     }
     return 0 <= t && t <= n && 0 <= u && u <= n;
   }
-  const bool collinear = cross(ax, ay, bx, by, cx, cy) == 0 &&
-                         cross(ax, ay, bx, by, dx, dy) == 0 &&
-                         cross(cx, cy, dx, dy, ax, ay) == 0 && cross(cx, cy, dx, dy, bx, by) == 0;
-  if (!collinear) return false;
-  return std::max(std::min(ax, bx), std::min(cx, dx)) <= std::min(std::max(ax, bx), std::max(cx, dx)) &&
-         std::max(std::min(ay, by), std::min(cy, dy)) <= std::min(std::max(ay, by), std::max(cy, dy));
+  if (cross(a, b, c) != 0 || cross(a, b, d) != 0 || cross(c, d, a) != 0 || cross(c, d, b) != 0)
+    return false;  // parallel lines
+  return std::max(std::min(a.x, b.x), std::min(c.x, d.x)) <=
+             std::min(std::max(a.x, b.x), std::max(c.x, d.x)) &&
+         std::max(std::min(a.y, b.y), std::min(c.y, d.y)) <=
+             std::min(std::max(a.y, b.y), std::max(c.y, d.y));
 }
 
 TEST(Geometria_Przeciecie, WholeGridAgainstCramersRule) {
+  using P = t5_5::Punkt;
   const int r = 2;
   long long checked = 0, meeting = 0;
   for (long long ax = -r; ax <= r; ++ax)
@@ -217,8 +275,9 @@ TEST(Geometria_Przeciecie, WholeGridAgainstCramersRule) {
             for (long long cy = -r; cy <= r; ++cy)
               for (long long dx = -r; dx <= r; ++dx)
                 for (long long dy = -r; dy <= r; ++dy) {
-                  const bool expected = intersectReference(ax, ay, bx, by, cx, cy, dx, dy);
-                  ASSERT_EQ(t5_5::czyPrzecinaja({ax, ay}, {bx, by}, {cx, cy}, {dx, dy}), expected)
+                  const Pt a{ax, ay}, b{bx, by}, c{cx, cy}, d{dx, dy};
+                  const bool expected = intersectReference(a, b, c, d);
+                  ASSERT_EQ(t5_5::czyPrzecinaja(as<P>(a), as<P>(b), as<P>(c), as<P>(d)), expected)
                       << ax << "," << ay << " " << bx << "," << by << " | " << cx << "," << cy
                       << " " << dx << "," << dy;
                   ++checked;
@@ -229,190 +288,276 @@ TEST(Geometria_Przeciecie, WholeGridAgainstCramersRule) {
   EXPECT_LT(meeting, checked - checked / 10);
 }
 
-TEST(Geometria_Prostokat, CornersInAnyOrder) {
+TEST(Geometria_Przeciecie, RandomSegmentsAtTheLimits) {
+  using P = t5_5::Punkt;
+  std::mt19937 gen(505);
+  int meeting = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    const Pt a = randomPoint(gen), b = randomPoint(gen), c = randomPoint(gen), d = randomPoint(gen);
+    const bool expected = intersectReference(a, b, c, d);
+    meeting += expected;
+    EXPECT_EQ(t5_5::czyPrzecinaja(as<P>(a), as<P>(b), as<P>(c), as<P>(d)), expected)
+        << a.x << "," << a.y << " " << b.x << "," << b.y << " | " << c.x << "," << c.y << " " << d.x
+        << "," << d.y;
+  }
+  EXPECT_GT(meeting, 2000);
+  EXPECT_LT(meeting, 18000);
+}
+
+TEST(Geometria_Prostokat, CornersInAnyOrderAndExtremeCoordinates) {
   using P = t5_6::Punkt;
-  const P corners[][2] = {{{-2, -1}, {3, 4}}, {{3, 4}, {-2, -1}}, {{-2, 4}, {3, -1}},
-                          {{3, -1}, {-2, 4}}};
-  for (const auto& k : corners) {
+  const P corners[][2] = {
+      {{-2, -1}, {3, 4}}, {{3, 4}, {-2, -1}}, {{-2, 4}, {3, -1}}, {{3, -1}, {-2, 4}}};
+  for (const auto& k : corners)
     for (long long x = -4; x <= 5; ++x)
       for (long long y = -3; y <= 6; ++y) {
         const bool expected = -2 <= x && x <= 3 && -1 <= y && y <= 4;  // edges included
         EXPECT_EQ(t5_6::wProstokacie(k[0], k[1], P{x, y}), expected) << x << "," << y;
       }
+  EXPECT_TRUE(t5_6::wProstokacie(P{1, 1}, P{1, 1}, P{1, 1}));  // a single point
+  EXPECT_FALSE(t5_6::wProstokacie(P{1, 1}, P{1, 1}, P{1, 0}));
+  const P low{LLONG_MIN, LLONG_MIN}, high{LLONG_MAX, LLONG_MAX};
+  EXPECT_TRUE(t5_6::wProstokacie(high, low, P{0, LLONG_MAX}));
+  EXPECT_FALSE(t5_6::wProstokacie(P{0, 0}, high, P{-1, 5}));
+}
+
+// A random polygon, star-shaped around `centre`: vertices sorted by angle,
+// each step between two of them less than half a turn, so that the closed
+// triangles (centre, v[i], v[i + 1]) tile it exactly.
+std::vector<Pt> randomStarPolygon(std::mt19937& gen, Pt centre, int vertices, long long radius) {
+  while (true) {
+    std::vector<Pt> v;
+    std::set<double> angles;
+    while (static_cast<int>(v.size()) < vertices) {
+      const Pt d{static_cast<long long>(gen() % (2 * radius + 1)) - radius,
+                 static_cast<long long>(gen() % (2 * radius + 1)) - radius};
+      const double angle = std::atan2(static_cast<double>(d.y), static_cast<double>(d.x));
+      if ((d.x == 0 && d.y == 0) || angles.count(angle)) continue;
+      angles.insert(angle);
+      v.push_back(d);
+    }
+    std::sort(v.begin(), v.end(), [](Pt a, Pt b) {
+      return std::atan2(static_cast<double>(a.y), static_cast<double>(a.x)) <
+             std::atan2(static_cast<double>(b.y), static_cast<double>(b.x));
+    });
+    bool fine = true;
+    for (int i = 0; i < vertices; ++i)
+      if (cross({0, 0}, v[i], v[(i + 1) % vertices]) <= 0) fine = false;
+    if (!fine) continue;
+    for (Pt& p : v) p = {p.x + centre.x, p.y + centre.y};
+    return v;
   }
 }
 
-TEST(Geometria_Prostokat, FlatRectangles) {
-  using P = t5_6::Punkt;
-  EXPECT_TRUE(t5_6::wProstokacie(P{0, 2}, P{5, 2}, P{3, 2}));  // a segment
-  EXPECT_FALSE(t5_6::wProstokacie(P{0, 2}, P{5, 2}, P{3, 3}));
-  EXPECT_TRUE(t5_6::wProstokacie(P{1, 1}, P{1, 1}, P{1, 1}));  // a single point
-  EXPECT_FALSE(t5_6::wProstokacie(P{1, 1}, P{1, 1}, P{1, 0}));
+bool inStarReference(const std::vector<Pt>& w, Pt centre, Pt p) {
+  for (std::size_t i = 0; i < w.size(); ++i)
+    if (inTriangle(centre, w[i], w[(i + 1) % w.size()], p)) return true;
+  return false;
 }
 
 // A "U": the square 0..6 with the notch 2 < x < 4, y > 2 cut out of its top.
-const std::vector<t5_7::Punkt> kU = {{0, 0}, {6, 0}, {6, 6}, {4, 6},
-                                     {4, 2}, {2, 2}, {2, 6}, {0, 6}};
+const std::vector<Pt> kU = {{0, 0}, {6, 0}, {6, 6}, {4, 6}, {4, 2}, {2, 2}, {2, 6}, {0, 6}};
 
-bool inUReference(long long x, long long y) {
-  return 0 <= x && x <= 6 && 0 <= y && y <= 6 && !(2 < x && x < 4 && y > 2);
+template <class P>
+std::vector<P> asPolygon(const std::vector<Pt>& w) {
+  std::vector<P> out;
+  for (Pt p : w) out.push_back(as<P>(p));
+  return out;
 }
 
-TEST(Geometria_Wielokat, ConcavePolygonWholeGrid) {
-  std::vector<t5_7::Punkt> reversed(kU.rbegin(), kU.rend());
+TEST(Geometria_Wielokat, ConcavePolygonAndRaysThroughVertices) {
+  using P = t5_7::Punkt;
+  const auto u = asPolygon<P>(kU);
+  const std::vector<P> reversed(u.rbegin(), u.rend());
   for (long long x = -2; x <= 8; ++x)
     for (long long y = -2; y <= 8; ++y) {
-      EXPECT_EQ(t5_7::wWielokacie(kU, {x, y}), inUReference(x, y)) << x << "," << y;
-      EXPECT_EQ(t5_7::wWielokacie(reversed, {x, y}), inUReference(x, y)) << x << "," << y;
+      const bool expected = 0 <= x && x <= 6 && 0 <= y && y <= 6 && !(2 < x && x < 4 && y > 2);
+      EXPECT_EQ(t5_7::wWielokacie(u, {x, y}), expected) << x << "," << y;
+      EXPECT_EQ(t5_7::wWielokacie(reversed, {x, y}), expected) << x << "," << y;
     }
-}
-
-TEST(Geometria_Wielokat, RayThroughVerticesAndFlatEdges) {
-  using P = t5_7::Punkt;
-  EXPECT_TRUE(t5_7::wWielokacie(kU, P{1, 2}));   // the ray meets (2,2) and (4,2)
-  EXPECT_FALSE(t5_7::wWielokacie(kU, P{3, 6}));  // the ray runs along the top edge
-  EXPECT_TRUE(t5_7::wWielokacie(kU, P{3, 2}));   // on the bottom of the notch
   const std::vector<P> diamond = {{0, -3}, {3, 0}, {0, 3}, {-3, 0}};
   EXPECT_TRUE(t5_7::wWielokacie(diamond, P{-2, 0}));   // the ray passes the vertex (3,0)
   EXPECT_FALSE(t5_7::wWielokacie(diamond, P{-5, 0}));  // and here both side vertices
   EXPECT_FALSE(t5_7::wWielokacie(diamond, P{-1, 3}));  // level with the top vertex
-  EXPECT_FALSE(t5_7::wWielokacie(diamond, P{-1, -3}));
-  EXPECT_TRUE(t5_7::wWielokacie(diamond, P{0, 3}));
   EXPECT_FALSE(t5_7::wWielokacie({}, P{0, 0}));
 }
 
-TEST(Geometria_Wielokat, ConvexPolygonAgainstSidesOfEveryEdge) {
-  const std::vector<t5_7::Punkt> hexagon = {{0, -4}, {4, -2}, {4, 2}, {0, 4}, {-4, 2}, {-4, -2}};
-  for (long long x = -6; x <= 6; ++x)
-    for (long long y = -6; y <= 6; ++y) {
-      bool expected = true;  // counter-clockwise: never to the right of an edge
-      for (std::size_t i = 0; i < hexagon.size(); ++i) {
-        const auto& a = hexagon[i];
-        const auto& b = hexagon[(i + 1) % hexagon.size()];
-        if (cross(a.x, a.y, b.x, b.y, x, y) < 0) expected = false;
+TEST(Geometria_Wielokat, RandomStarPolygonsAgainstTheirTriangles) {
+  using P = t5_7::Punkt;
+  std::mt19937 gen(507);
+  int inside = 0, checked = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    const long long scale = trial % 2 ? 1 : 140000000;  // up to 10^9 with the shift
+    const Pt centre{(trial % 2 ? 0 : 150000000) * (trial % 4 < 2 ? 1 : -1), 0};
+    const std::vector<Pt> small = randomStarPolygon(gen, {0, 0}, 3 + trial % 9, 5);
+    std::vector<Pt> w;
+    for (Pt p : small) w.push_back({p.x * scale + centre.x, p.y * scale + centre.y});
+    const auto polygon = asPolygon<P>(w);
+    for (long long x = -6; x <= 6; ++x)
+      for (long long y = -6; y <= 6; ++y) {
+        const Pt p{x * scale + centre.x + (trial % 8 == 0), y * scale + centre.y};
+        const bool expected = inStarReference(w, centre, p);
+        inside += expected;
+        ++checked;
+        ASSERT_EQ(t5_7::wWielokacie(polygon, as<P>(p)), expected)
+            << "trial " << trial << " point " << x << "," << y;
       }
-      EXPECT_EQ(t5_7::wWielokacie(hexagon, {x, y}), expected) << x << "," << y;
-    }
+  }
+  EXPECT_GT(inside, checked / 10);
+  EXPECT_LT(inside, checked - checked / 10);
+}
+
+Wide twiceAreaReference(const std::vector<Pt>& w) {
+  Wide sum = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const Pt a = w[i], b = w[(i + 1) % w.size()];
+    sum += Wide(a.x + b.x) * (b.y - a.y);  // the trapezoid form of the formula
+  }
+  return sum < 0 ? -sum : sum;
 }
 
 TEST(Geometria_Pole, KnownPolygons) {
   using P = t5_8::Punkt;
   struct Case {
-    std::vector<P> w;
+    std::vector<Pt> w;
     double area;
   };
-  const std::vector<P> u = {{0, 0}, {6, 0}, {6, 6}, {4, 6},
-                            {4, 2}, {2, 2}, {2, 6}, {0, 6}};
+  const long long m = 1000000;
   const Case cases[] = {
-      {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1.0},
       {{{0, 0}, {4, 0}, {0, 3}}, 6.0},
       {{{0, 0}, {0, 3}, {4, 0}}, 6.0},  // clockwise
       {{{0, 0}, {1, 0}, {0, 1}}, 0.5},
-      {{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, 16.0},
-      {{{-7, -3}, {-3, -3}, {-5, -1}}, 4.0},
-      {u, 28.0},                          // concave
-      {{{0, 0}, {2, 2}, {5, 5}}, 0.0},    // collinear
+      {kU, 28.0},                       // concave
+      {{{0, 0}, {2, 2}, {5, 5}}, 0.0},  // collinear
       {{{1, 1}, {4, 2}}, 0.0},
       {{{1, 1}}, 0.0},
       {{}, 0.0},
+      {{{-m, -m}, {m, -m}, {m, m}, {-m, m}}, 4e12},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(t5_8::poleWielokata(c.w), c.area) << c.w.size();
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(t5_8::poleWielokata(asPolygon<P>(c.w)), c.area) << c.w.size();
 }
 
-TEST(Geometria_Pole, ShiftAndStartVertexDoNotMatter) {
-  std::vector<t5_8::Punkt> w = {{0, 0}, {5, 1}, {6, 4}, {2, 7}, {-1, 3}};
-  const double area = t5_8::poleWielokata(w);
-  EXPECT_DOUBLE_EQ(area, 30.5);
-  for (int turn = 0; turn < 5; ++turn) {
-    std::rotate(w.begin(), w.begin() + 1, w.end());
-    EXPECT_DOUBLE_EQ(t5_8::poleWielokata(w), area);
+// Pick's theorem: twice the area of a lattice polygon is 2 I + B - 2, with I
+// the lattice points inside and B those on the boundary, all counted here.
+TEST(Geometria_Pole, RandomStarPolygonsAgainstPicksTheorem) {
+  using P = t5_8::Punkt;
+  std::mt19937 gen(508);
+  for (int trial = 0; trial < 300; ++trial) {
+    const std::vector<Pt> w =
+        randomStarPolygon(gen, {trial % 7 - 3, trial % 5 - 2}, 3 + trial % 10, 8);
+    long long boundary = 0, inside = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      const Pt a = w[i], b = w[(i + 1) % w.size()];
+      boundary += std::gcd(b.x - a.x, b.y - a.y);
+    }
+    for (long long x = -12; x <= 12; ++x)
+      for (long long y = -12; y <= 12; ++y) {
+        bool on = false;
+        for (std::size_t i = 0; i < w.size(); ++i)
+          on = on || onSegmentReference(w[i], w[(i + 1) % w.size()], {x, y});
+        inside += !on && inStarReference(w, {trial % 7 - 3, trial % 5 - 2}, {x, y});
+      }
+    const double expected = static_cast<double>(2 * inside + boundary - 2) / 2;
+    EXPECT_DOUBLE_EQ(t5_8::poleWielokata(asPolygon<P>(w)), expected) << "trial " << trial;
   }
-  for (auto& p : w) {
-    p.x -= 100;
-    p.y += 37;
-  }
-  EXPECT_DOUBLE_EQ(t5_8::poleWielokata(w), area);
 }
 
-using HullPoints = std::vector<t5_9::Punkt>;
+TEST(Geometria_Pole, LargePolygonsAgainstWideIntegers) {
+  using P = t5_8::Punkt;
+  std::mt19937 gen(509);
+  const long long limit = 1000000;  // the coordinates the area takes
+  for (int trial = 0; trial < 40; ++trial) {
+    const std::vector<Pt> w = randomStarPolygon(gen, {0, 0}, 3 + trial * 20, limit);
+    const Wide twice = twiceAreaReference(w);
+    EXPECT_DOUBLE_EQ(t5_8::poleWielokata(asPolygon<P>(w)), static_cast<double>(twice) / 2)
+        << "trial " << trial;
+  }
+  // a million vertices, all near the limit: the sum stays within its bound
+  std::vector<Pt> circle;
+  const int n = 1000000;
+  for (int i = 0; i < n; ++i) {
+    const double angle = 2 * std::numbers::pi * i / n;
+    circle.push_back(
+        {std::llround(limit * std::cos(angle)), std::llround(limit * std::sin(angle))});
+  }
+  EXPECT_DOUBLE_EQ(t5_8::poleWielokata(asPolygon<P>(circle)),
+                   static_cast<double>(twiceAreaReference(circle)) / 2);
+}
 
-std::vector<std::pair<long long, long long>> pairs(const HullPoints& p) {
-  std::vector<std::pair<long long, long long>> out;
-  for (const auto& q : p) out.push_back({q.x, q.y});
+// Reference corners of the hull: the points that lie in no closed triangle
+// of three other points (flat ones, which cover just their segments,
+// included), nor on the segment of two others; a copy of a point is no
+// other point.
+std::set<Pt> hullCorners(const std::vector<Pt>& all) {
+  const std::set<Pt> distinct(all.begin(), all.end());
+  const std::vector<Pt> pts(distinct.begin(), distinct.end());
+  std::set<Pt> corners;
+  const std::size_t n = pts.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    bool covered = false;
+    for (std::size_t a = 0; a < n && !covered; ++a)
+      for (std::size_t b = a + 1; b < n && !covered; ++b) {
+        if (a == i || b == i) continue;
+        covered = onSegmentReference(pts[a], pts[b], pts[i]);
+        for (std::size_t c = b + 1; c < n && !covered; ++c)
+          if (c != i) covered = inTriangle(pts[a], pts[b], pts[c], pts[i]);
+      }
+    if (!covered) corners.insert(pts[i]);
+  }
+  return corners;
+}
+
+std::vector<Pt> hullOf(const std::vector<Pt>& pts) {
+  std::vector<Pt> out;
+  for (const auto& q : t5_9::otoczkaWypukla(asPolygon<t5_9::Punkt>(pts))) out.push_back({q.x, q.y});
   return out;
 }
 
 TEST(Geometria_Otoczka, KnownSets) {
-  using V = std::vector<std::pair<long long, long long>>;
-  // a square with points inside and on its edges, given in a scrambled order
-  const HullPoints square = {{2, 2}, {4, 4}, {0, 2}, {4, 0}, {1, 3}, {0, 0},
-                             {2, 0}, {0, 4}, {4, 2}, {3, 1}, {2, 4}, {0, 0}};
-  EXPECT_EQ(pairs(t5_9::otoczkaWypukla(square)), (V{{0, 0}, {4, 0}, {4, 4}, {0, 4}}));
-  const HullPoints tri = {{-5, -5}, {5, -5}, {0, 5}, {0, 0}, {-1, -4}};
-  EXPECT_EQ(pairs(t5_9::otoczkaWypukla(tri)), (V{{-5, -5}, {5, -5}, {0, 5}}));
-  const HullPoints line = {{3, 3}, {0, 0}, {1, 1}, {2, 2}};
-  EXPECT_EQ(pairs(t5_9::otoczkaWypukla(line)), (V{{0, 0}, {3, 3}}));
-  const HullPoints vertical = {{1, 5}, {1, -2}, {1, 0}};
-  EXPECT_EQ(pairs(t5_9::otoczkaWypukla(vertical)), (V{{1, -2}, {1, 5}}));
-  EXPECT_EQ(pairs(t5_9::otoczkaWypukla({{7, 7}, {7, 7}, {7, 7}})), (V{{7, 7}}));
-  EXPECT_EQ(pairs(t5_9::otoczkaWypukla({{2, 1}, {-1, 0}})), (V{{-1, 0}, {2, 1}}));
-  EXPECT_TRUE(t5_9::otoczkaWypukla({}).empty());
+  Deadline deadline("otoczkaWypukla");
+  using V = std::vector<Pt>;
+  // a square with points inside, on its edges and twice, in a scrambled order
+  const V square = {{2, 2}, {4, 4}, {0, 2}, {4, 0}, {1, 3}, {0, 0},
+                    {2, 0}, {0, 4}, {4, 2}, {3, 1}, {2, 4}, {0, 0}};
+  EXPECT_EQ(hullOf(square), (V{{0, 0}, {4, 0}, {4, 4}, {0, 4}}));
+  EXPECT_EQ(hullOf({{-5, -5}, {5, -5}, {0, 5}, {0, 0}, {-1, -4}}), (V{{-5, -5}, {5, -5}, {0, 5}}));
+  EXPECT_EQ(hullOf({{3, 3}, {0, 0}, {1, 1}, {2, 2}}), (V{{0, 0}, {3, 3}}));  // all on a line
+  EXPECT_EQ(hullOf({{1, 5}, {1, -2}, {1, 0}}), (V{{1, -2}, {1, 5}}));
+  EXPECT_EQ(hullOf({{0, 0}, {-2, 0}, {2, 0}, {0, 1}}), (V{{-2, 0}, {2, 0}, {0, 1}}));
+  EXPECT_EQ(hullOf({{7, 7}, {7, 7}, {7, 7}}), (V{{7, 7}}));
+  EXPECT_EQ(hullOf({{2, 1}, {-1, 0}}), (V{{-1, 0}, {2, 1}}));
+  EXPECT_TRUE(hullOf({}).empty());
 }
 
-// Reference: a point is a corner of the hull when no triangle of three other points
-// (flat ones included, which then cover only their segments) holds it.
-bool coveredBy(const t5_9::Punkt& a, const t5_9::Punkt& b, const t5_9::Punkt& c,
-               const t5_9::Punkt& p) {
-  const auto onSeg = [&](const t5_9::Punkt& s, const t5_9::Punkt& e) {
-    return t5_4::naOdcinku({s.x, s.y}, {e.x, e.y}, {p.x, p.y});
-  };
-  if (cross(a.x, a.y, b.x, b.y, c.x, c.y) == 0) return onSeg(a, b) || onSeg(b, c) || onSeg(a, c);
-  const long long d1 = cross(a.x, a.y, b.x, b.y, p.x, p.y);
-  const long long d2 = cross(b.x, b.y, c.x, c.y, p.x, p.y);
-  const long long d3 = cross(c.x, c.y, a.x, a.y, p.x, p.y);
-  const bool neg = d1 < 0 || d2 < 0 || d3 < 0;
-  const bool pos = d1 > 0 || d2 > 0 || d3 > 0;
-  return !(neg && pos);
-}
-
-TEST(Geometria_Otoczka, RandomSetsAgainstBruteForce) {
-  std::mt19937 gen(20240917);
-  std::uniform_int_distribution<int> coord(-6, 6);
-  std::uniform_int_distribution<int> count(1, 12);
-  for (int trial = 0; trial < 300; ++trial) {
-    std::set<std::pair<long long, long long>> unique;
-    const int n = count(gen);
-    while (static_cast<int>(unique.size()) < n) unique.insert({coord(gen), coord(gen)});
-    HullPoints pts;
-    for (const auto& [x, y] : unique) pts.push_back({x, y});
-
-    std::set<std::pair<long long, long long>> corners;
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-      bool covered = false;
-      for (std::size_t a = 0; a < pts.size() && !covered; ++a)
-        for (std::size_t b = a + 1; b < pts.size() && !covered; ++b)
-          for (std::size_t c = b + 1; c < pts.size() && !covered; ++c)
-            if (a != i && b != i && c != i) covered = coveredBy(pts[a], pts[b], pts[c], pts[i]);
-      // with fewer than three other points, also check the segment of the other two
-      for (std::size_t a = 0; a < pts.size() && !covered; ++a)
-        for (std::size_t b = a + 1; b < pts.size() && !covered; ++b)
-          if (a != i && b != i) covered = coveredBy(pts[a], pts[b], pts[b], pts[i]);
-      if (!covered) corners.insert({pts[i].x, pts[i].y});
+TEST(Geometria_Otoczka, RandomSetsAgainstBruteForceAndScaledToTheLimits) {
+  Deadline deadline("otoczkaWypukla");
+  std::mt19937 gen(509);
+  for (int trial = 0; trial < 600; ++trial) {
+    const int n = 1 + static_cast<int>(gen() % 14);
+    std::vector<Pt> pts;
+    for (int i = 0; i < n; ++i) {
+      pts.push_back({static_cast<long long>(gen() % 9) - 4, static_cast<long long>(gen() % 9) - 4});
+      if (gen() % 5 == 0) pts.push_back(pts.back());  // points may repeat
     }
-
-    std::shuffle(pts.begin(), pts.end(), gen);
-    const HullPoints hull = t5_9::otoczkaWypukla(pts);
-    const auto got = pairs(hull);
-    EXPECT_EQ(std::set(got.begin(), got.end()), corners) << "trial " << trial;
-    EXPECT_EQ(got.size(), corners.size()) << "trial " << trial;  // no corner twice
-    if (hull.size() >= 3) {
-      for (std::size_t k = 0; k < hull.size(); ++k) {  // turns left at every corner
-        const auto& a = hull[k];
-        const auto& b = hull[(k + 1) % hull.size()];
-        const auto& c = hull[(k + 2) % hull.size()];
-        EXPECT_GT(cross(a.x, a.y, b.x, b.y, c.x, c.y), 0) << "trial " << trial;
-      }
-    }
+    const std::vector<Pt> hull = hullOf(pts);
+    const std::set<Pt> corners = hullCorners(pts);
+    EXPECT_EQ(std::set<Pt>(hull.begin(), hull.end()), corners) << "trial " << trial;
+    ASSERT_EQ(hull.size(), corners.size()) << "trial " << trial;  // no corner twice
+    // it starts at the lowest point (the leftmost of the lowest) and turns
+    // left at every corner
+    EXPECT_EQ(hull[0], *std::min_element(pts.begin(), pts.end(), [](Pt a, Pt b) {
+                return a.y < b.y || (a.y == b.y && a.x < b.x);
+              }));
+    for (std::size_t k = 0; hull.size() >= 3 && k < hull.size(); ++k)
+      EXPECT_GT(cross(hull[k], hull[(k + 1) % hull.size()], hull[(k + 2) % hull.size()]), 0)
+          << "trial " << trial;
+    // the same set stretched to the coordinate limits has the stretched hull
+    const long long scale = 250000000;
+    std::vector<Pt> big, expected;
+    for (Pt p : pts) big.push_back({p.x * scale, p.y * scale});
+    for (Pt p : hull) expected.push_back({p.x * scale, p.y * scale});
+    EXPECT_EQ(hullOf(big), expected) << "trial " << trial;
   }
 }
 
