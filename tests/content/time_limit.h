@@ -1,9 +1,9 @@
-// A bound on the time of a call, for the algorithms whose loops run until a
-// tolerance is met: a call that has not returned in time ends the whole test
-// program with a message naming the call, so a loop that never ends fails
-// the run instead of hanging it. One watchdog thread serves every call of a
-// test; a thread rather than a child process, so that it works the same on
-// Windows.
+// A bound on the time of a call or of a scope, for the algorithms whose
+// loops run until a tolerance is met: what has not returned in time ends
+// the whole test program with a message naming it, so a loop that never
+// ends fails the run instead of hanging it. One watchdog thread serves
+// every call of a test; a thread rather than a child process, so that it
+// works the same on Windows.
 #pragma once
 
 #include <chrono>
@@ -19,6 +19,10 @@ namespace content_testing {
 class TimeLimit {
  public:
   explicit TimeLimit(std::chrono::seconds bound) : bound_(bound), watchdog_([this] { watch(); }) {}
+  // Bounds the rest of the scope it lives in, named `what` in the message.
+  TimeLimit(const std::string& what, std::chrono::seconds bound) : TimeLimit(bound) {
+    start(what);
+  }
   TimeLimit(const TimeLimit&) = delete;
   TimeLimit& operator=(const TimeLimit&) = delete;
   ~TimeLimit() {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "deadline.h"
+#include "time_limit.h"
 
 namespace t3_1 {
 #include "ALGORYTMY NA TEKSTACH/1.txt"
@@ -130,7 +130,7 @@ TEST(Teksty_Wzorzec, AgreesWithStringFind) {
   EXPECT_EQ(t3_3::szukajWzorca("abc", ""), (V{0, 1, 2, 3}));
   EXPECT_EQ(t3_3::szukajWzorca("", ""), (V{0}));
   EXPECT_EQ(t3_3::szukajWzorca("ab", "abc"), V{});
-  Deadline deadline("szukajWzorca");
+  content_testing::TimeLimit limit("szukajWzorca", std::chrono::seconds(120));
   std::mt19937 gen(303);
   for (int trial = 0; trial < 4000; ++trial) {
     const std::string text = randomText(gen, "ab", 30);
@@ -308,7 +308,7 @@ std::string joined(const std::vector<std::string>& tokens, std::mt19937& gen) {
 }
 
 TEST(Teksty_ONP, RandomExpressionsAgainstTheirTrees) {
-  Deadline deadline("wartoscONP");
+  content_testing::TimeLimit limit("wartoscONP", std::chrono::seconds(120));
   std::mt19937 gen(308);
   int rejected = 0;
   for (int trial = 0; trial < 5000; ++trial) {
@@ -339,7 +339,7 @@ std::string romanReference(int n) {
 }
 
 TEST(Teksty_Rzymskie, EveryNumberBothWays) {
-  Deadline deadline("naRzymska, zRzymskiej");
+  content_testing::TimeLimit limit("naRzymska, zRzymskiej", std::chrono::seconds(120));
   EXPECT_EQ(t3_9::naRzymska(1994), "MCMXCIV");
   EXPECT_EQ(t3_9::naRzymska(0), "");
   EXPECT_EQ(t3_9::zRzymskiej(""), 0);

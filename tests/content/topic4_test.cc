@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "deadline.h"
+#include "time_limit.h"
 
 namespace t4_1 {
 #include "ALGORYTMY KOMPRESJII I SZYFROWANIA/1.txt"
@@ -263,7 +263,7 @@ TEST(Szyfry_Rle, KnownCompressions) {
 }
 
 TEST(Szyfry_Rle, RandomRunsAgainstAdjacentFindAndBack) {
-  Deadline deadline("kompresujRLE, dekompresujRLE");
+  content_testing::TimeLimit limit("kompresujRLE, dekompresujRLE", std::chrono::seconds(120));
   std::mt19937 gen(407);
   std::string bytes;
   for (int b = 0; b < 256; ++b)
@@ -350,7 +350,7 @@ TEST(Szyfry_Huffman, TextbookFrequencies) {
 }
 
 TEST(Szyfry_Huffman, RandomTextsGetOptimalPrefixFreeCodes) {
-  Deadline deadline("kodyHuffmana");
+  content_testing::TimeLimit limit("kodyHuffmana", std::chrono::seconds(120));
   std::mt19937 gen(408);
   const std::string bytes = allBytes();
   for (int trial = 0; trial < 1500; ++trial) {
@@ -426,7 +426,7 @@ TEST(Szyfry_Rsa, TextbookKey) {
 }
 
 TEST(Szyfry_Rsa, EveryExponentOfAKeyAndEveryMessageOfSmallKeys) {
-  Deadline deadline("kluczRSA, szyfrujRSA, deszyfrujRSA");
+  content_testing::TimeLimit limit("kluczRSA, szyfrujRSA, deszyfrujRSA", std::chrono::seconds(120));
   for (int e = 2; e < 60 * 52; ++e) expectKey(61, 53, e, t4_9::kluczRSA(61, 53, e));
   std::mt19937 gen(409);
   const std::vector<int> primes = primesUpTo(50);
@@ -448,7 +448,7 @@ TEST(Szyfry_Rsa, EveryExponentOfAKeyAndEveryMessageOfSmallKeys) {
 }
 
 TEST(Szyfry_Rsa, KeysAtTheLargestStatedSize) {
-  Deadline deadline("kluczRSA, szyfrujRSA, deszyfrujRSA");
+  content_testing::TimeLimit limit("kluczRSA, szyfrujRSA, deszyfrujRSA", std::chrono::seconds(120));
   std::mt19937 gen(410);
   const std::vector<int> primes = primesUpTo(46340 / 2);
   int keys = 0;

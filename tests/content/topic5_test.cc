@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "deadline.h"
+#include "time_limit.h"
 
 namespace t5_1 {
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/1.txt"
@@ -515,7 +515,7 @@ std::vector<Pt> hullOf(const std::vector<Pt>& pts) {
 }
 
 TEST(Geometria_Otoczka, KnownSets) {
-  Deadline deadline("otoczkaWypukla");
+  content_testing::TimeLimit limit("otoczkaWypukla", std::chrono::seconds(120));
   using V = std::vector<Pt>;
   // a square with points inside, on its edges and twice, in a scrambled order
   const V square = {{2, 2}, {4, 4}, {0, 2}, {4, 0}, {1, 3}, {0, 0},
@@ -531,7 +531,7 @@ TEST(Geometria_Otoczka, KnownSets) {
 }
 
 TEST(Geometria_Otoczka, RandomSetsAgainstBruteForceAndScaledToTheLimits) {
-  Deadline deadline("otoczkaWypukla");
+  content_testing::TimeLimit limit("otoczkaWypukla", std::chrono::seconds(120));
   std::mt19937 gen(509);
   for (int trial = 0; trial < 600; ++trial) {
     const int n = 1 + static_cast<int>(gen() % 14);
