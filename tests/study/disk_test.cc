@@ -9,7 +9,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#include <tlhelp32.h>
 #else
 #include <unistd.h>
 #endif
@@ -26,21 +25,40 @@ constexpr const char* kGonePid = "999999996";
 #ifdef _WIN32
 unsigned long own_pid() { return GetCurrentProcessId(); }
 
-// Some other process that runs while the test does.
-unsigned long running_pid() {
-  HANDLE all = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  PROCESSENTRY32 p;
-  p.dwSize = sizeof p;
-  unsigned long found = 0;
-  for (BOOL more = Process32First(all, &p); more && found == 0; more = Process32Next(all, &p)) {
-    if (p.th32ProcessID != 0 && p.th32ProcessID != GetCurrentProcessId()) found = p.th32ProcessID;
+// A process that runs for as long as the test needs it: a copy of the test
+// program, started suspended, so it does nothing until it is ended.
+class RunningProcess {
+ public:
+  RunningProcess() {
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    STARTUPINFOA start = {};
+    start.cb = sizeof start;
+    if (CreateProcessA(self, nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                       nullptr, &start, &info_)) {
+      started_ = true;
+    }
   }
-  CloseHandle(all);
-  return found;
-}
+  ~RunningProcess() {
+    if (!started_) return;
+    TerminateProcess(info_.hProcess, 0);
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+  }
+  unsigned long pid() const { return started_ ? info_.dwProcessId : 0; }
+
+ private:
+  PROCESS_INFORMATION info_ = {};
+  bool started_ = false;
+};
 #else
 unsigned long own_pid() { return static_cast<unsigned long>(getpid()); }
-unsigned long running_pid() { return static_cast<unsigned long>(getppid()); }
+
+// A process that runs for as long as the test does: the one that started it.
+class RunningProcess {
+ public:
+  unsigned long pid() const { return static_cast<unsigned long>(getppid()); }
+};
 #endif
 
 std::vector<std::string> names_in(const std::filesystem::path& folder) {
@@ -54,8 +72,9 @@ std::vector<std::string> names_in(const std::filesystem::path& folder) {
 
 TEST(DiskReplace, RemovesTheLeftoversOfSavesWhoseProcessIsGone) {
   TempTree tree;
-  std::string live = "staty.txt.new-" + std::to_string(running_pid());
-  ASSERT_NE(live, "staty.txt.new-0");
+  RunningProcess running;
+  ASSERT_NE(running.pid(), 0u);
+  std::string live = "staty.txt.new-" + std::to_string(running.pid());
   tree.write("home/staty.txt", "2\r\n");
   tree.write("home/staty.txt.new-" + std::string(kGonePid), "0 2\r\n");
   tree.write("home/staty.txt.new-" + std::to_string(own_pid()), "");
