@@ -99,8 +99,6 @@ class UnprivilegedTest(TreeTest):
                 for name in files:
                     os.chmod(os.path.join(top, name), 0o755 if name == "algorytmy" else 0o644)
             self.argv = [binary]
-        # Give the folder back whatever a test took from it, so it can go.
-        self.addCleanup(lambda: os.chmod(self.tree.path("home"), 0o755))
 
     def need_root(self):
         if self.user is None:
@@ -281,7 +279,7 @@ class ModeTest(TreeTest):
 
 
 class FullDiskTest(TreeTest):
-    def test_a_full_disk_leaves_the_old_or_the_new_table(self):
+    def test_on_a_full_disk_the_new_table_goes_over_the_old_bytes(self):
         home = self.tree.path("home")
         saved = {name: self.tree.read("home/" + name) for name in os.listdir(home)}
         if os.geteuid() != 0 or subprocess.run(
