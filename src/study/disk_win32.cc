@@ -88,8 +88,8 @@ bool replace_by_rename(const std::string& path, std::string_view bytes, bool exi
   bool ok = write_all(h, bytes) && FlushFileBuffers(h);
   ok = CloseHandle(h) && ok;
   if (ok && exists) {
-    ok = ReplaceFileA(path.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                      nullptr, nullptr) != 0;
+    ok = ReplaceFileA(path.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                      nullptr) != 0;
     // Should the old file have gone all the same, the new one takes its name.
     if (!ok && GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
         GetLastError() == ERROR_FILE_NOT_FOUND) {

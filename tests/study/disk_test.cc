@@ -34,8 +34,8 @@ class RunningProcess {
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     STARTUPINFOA start = {};
     start.cb = sizeof start;
-    if (CreateProcessA(self, nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                       nullptr, &start, &info_)) {
+    if (CreateProcessA(self, nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
+                       &start, &info_)) {
       started_ = true;
     }
   }
