@@ -23,8 +23,9 @@ class Console {
   // it returns '0', so every screen leaves and the program ends.
   virtual char key() = 0;
   // Shows everything queued, then reads one typed line, echoed, into `line`
-  // (without its line break). Returns false, leaving `line` unchanged, when
-  // no line can be read any more.
+  // (without its line break). Returns false when no line comes: at the end
+  // of input, for good, or on a terminal's end-of-file key (Ctrl-D, or
+  // Ctrl-Z then Enter), which ends this one read only.
   virtual bool line(std::string& line) = 0;
   // Shows everything queued.
   virtual void flush() = 0;

@@ -2,6 +2,7 @@
 // file. A terminal is switched to key mode (no echo, no line editing) for
 // key reads and back to its own settings for line reads; its settings are
 // restored when the program ends by any path, a signal included.
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -99,9 +100,36 @@ void on_stop_signal(int sig) {
   errno = saved_errno;
 }
 
+// Standard input that is a terminal. A read of nothing is the end-of-file
+// key (Ctrl-D at the start of a line) while lines are typed; it is the end
+// for good when the terminal is gone: hung up, a read error, or nothing read
+// in key mode, where a read waits for at least one byte. From then on every
+// read returns at once, so nothing waits or spins on a terminal that is gone.
+class TerminalSource : public ByteSource {
+ public:
+  long read(char* buf, std::size_t n) override {
+    if (gone_) return 0;
+    for (;;) {
+      ssize_t got = ::read(STDIN_FILENO, buf, n);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0 && (got < 0 || key_mode_on || hung_up())) gone_ = true;
+      return static_cast<long>(got);
+    }
+  }
+  bool gone() const { return gone_; }
+
+ private:
+  static bool hung_up() {
+    struct pollfd p = {STDIN_FILENO, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  }
+
+  bool gone_ = false;
+};
+
 class TerminalConsole : public StreamConsole {
  public:
-  TerminalConsole(ByteSource& in, ByteSink& out) : StreamConsole(in, out) {
+  TerminalConsole(TerminalSource& in, ByteSink& out) : StreamConsole(in, out), in_(in) {
     tcgetattr(STDIN_FILENO, &saved_settings);
     std::atexit(restore_terminal);
     struct sigaction sa = {};
@@ -119,17 +147,22 @@ class TerminalConsole : public StreamConsole {
   }
   // Lines are typed with the terminal's own echo and line editing.
   void enter_line_mode() override { restore_terminal(); }
+  bool ended_for_good() const override { return in_.gone(); }
+
+ private:
+  TerminalSource& in_;
 };
 
 }  // namespace
 
 Console& platform() {
-  static FdSource in(STDIN_FILENO);
   static FdSink out(STDOUT_FILENO);
   if (isatty(STDIN_FILENO)) {
-    static TerminalConsole terminal(in, out);
+    static TerminalSource typed;
+    static TerminalConsole terminal(typed, out);
     return terminal;
   }
+  static FdSource in(STDIN_FILENO);
   static StreamConsole stream(in, out);
   return stream;
 }

@@ -9,6 +9,7 @@
 #include <conio.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "console/console.h"
 #include "console/stream_console.h"
@@ -146,6 +147,16 @@ class WindowsConsole : public StreamConsole {
     flush();
     int c = _getch();
     return c < 0 ? '0' : static_cast<char>(c);
+  }
+
+  // Ctrl-Z then Enter reaches ReadFile as a line that starts with 0x1A: the
+  // console's end-of-file key. It ends this line read, as an end of input
+  // would, and the next read waits for typing again.
+  bool line(std::string& target) override {
+    if (!StreamConsole::line(target)) return false;
+    if (target.empty() || target[0] != '\x1a') return true;
+    target.clear();
+    return false;
   }
 };
 

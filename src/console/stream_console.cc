@@ -16,13 +16,17 @@ char StreamConsole::key() {
   flush();
   enter_key_mode();
   int c = in_.get_byte();
+  if (!in_.good() && !ended_for_good()) in_.clear_state();
   return c < 0 ? '0' : static_cast<char>(c);
 }
 
 bool StreamConsole::line(std::string& target) {
   flush();
   enter_line_mode();
-  return in_.get_line(target);
+  bool read = in_.get_line(target);
+  // An end that is not for good must not stick: the next read reads anew.
+  if (!in_.good() && !ended_for_good()) in_.clear_state();
+  return read;
 }
 
 }  // namespace console

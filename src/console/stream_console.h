@@ -39,6 +39,10 @@ class StreamConsole : public Console {
   // switch between its key mode and its line mode.
   virtual void enter_key_mode() {}
   virtual void enter_line_mode() {}
+  // Whether a read that met the end of input met it for good. A pipe or a
+  // file has one end; on a terminal the end-of-file key ends one read only,
+  // and the next read waits for typing again.
+  virtual bool ended_for_good() const { return true; }
 
  private:
   TextInput in_;

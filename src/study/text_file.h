@@ -2,8 +2,8 @@
 // and integers, write text, close. Text mode on every platform: "\n" is
 // written as "\r\n", and "\r\n" or "\n" read as one line break. A failed open
 // leaves the stream closed with the failure state, so reads deliver nothing
-// and writes are dropped, silently. Writing replaces the file at close, all
-// at once, so a failed or interrupted save never leaves half a file.
+// and writes are dropped, silently. Writing replaces the file at close
+// (disk::replace), so a failed save leaves the old file as it was.
 #pragma once
 
 #include <memory>

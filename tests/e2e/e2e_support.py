@@ -195,7 +195,7 @@ class PipeSession:
             self.proc.stdout.close()
 
 
-def _job_shell(slave, cwd, report_w, command_r, argv, errfd):
+def _job_shell(slave, cwd, report_w, command_r, argv, errfd, block_hangup):
     """The forked child: a session leader with the terminal, running the
     program as its foreground job and reporting what becomes of it."""
     try:
@@ -212,6 +212,10 @@ def _job_shell(slave, cwd, report_w, command_r, argv, errfd):
             for sig in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGTSTP, signal.SIGTTOU):
                 signal.signal(sig, signal.SIG_DFL)
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+            if block_hangup:
+                # Blocked signals stay blocked across exec: SIGHUP never
+                # arrives, and the program meets the hangup in its reads.
+                signal.pthread_sigmask(signal.SIG_BLOCK, [signal.SIGHUP])
             os.dup2(slave, 0)
             os.dup2(slave, 1)
             os.dup2(errfd, 2)
@@ -244,9 +248,10 @@ def _job_shell(slave, cwd, report_w, command_r, argv, errfd):
 class PtySession:
     """The program as the foreground job of a pseudo-terminal, with a small
     shell of ours as the session leader (so Ctrl-Z stops it, as in a real
-    terminal). `settings()` reads the terminal's settings at any time."""
+    terminal). `settings()` reads the terminal's settings at any time.
+    With `block_hangup` the program runs with SIGHUP blocked."""
 
-    def __init__(self, cwd):
+    def __init__(self, cwd, block_hangup=False):
         self.master, self.slave = os.openpty()
         self.before = termios.tcgetattr(self.slave)
         report_r, report_w = os.pipe()
@@ -255,7 +260,8 @@ class PtySession:
         self.shell = os.fork()
         if self.shell == 0:
             os.close(self.master)
-            _job_shell(self.slave, cwd, report_w, command_r, [BINARY], self.errfile.fileno())
+            _job_shell(self.slave, cwd, report_w, command_r, [BINARY], self.errfile.fileno(),
+                       block_hangup)
         os.close(report_w)
         os.close(command_r)
         self.report = Reader(report_r)

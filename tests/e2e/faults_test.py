@@ -2,6 +2,7 @@
 moment, write-protected files and folders, files that change or vanish
 while it runs, and a check that it never starts another process."""
 
+import grp
 import os
 import random
 import re
@@ -49,13 +50,29 @@ class TreeTest(unittest.TestCase):
         self.assertEqual(session.screen(b"1"), LIST_UNMARKED)
         self.assertEqual(session.finish(b"000"), 0)
 
+    def toggle_that_is_saved(self, session):
+        """Marks algorithm 1 of topic 0; the list opened again shows it."""
+        self.assertEqual(session.screen(b""), MAIN_MENU)
+        session.screen(b"1")
+        self.assertEqual(screen_rows(session.screen(b"1"))[0], (b"1", b" ", TITLES[0].encode()))
+        session.screen(b"1")
+        self.assertEqual(session.screen(b"2"),
+                         algorithm_screen(TITLES[0], [b"abc // komentarz"], LOCATION1, True))
+        session.screen(b"0")
+        session.screen(b"0")
+        self.assertEqual(screen_rows(session.screen(b"1"))[0], (b"1", b"#", TITLES[0].encode()))
+        self.assertEqual(session.finish(b"000"), 0)
+        self.assertEqual(session.stderr, b"")
+
 
 class FailedSaveTest(TreeTest):
     def test_a_save_cut_short_by_the_file_size_limit_keeps_the_old_file(self):
         for limit in (0, 1, 10, len(PROGRESS) - 1):
             with self.subTest(limit=limit):
                 def limited():
-                    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+                    # As a shell starts it: a write past the limit would end
+                    # the program, unless it ignores the signal itself.
+                    signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
                     resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
                 session = e2e.PipeSession(self.tree.root, preexec=limited)
                 self.toggle_that_cannot_be_saved(session)
@@ -63,16 +80,17 @@ class FailedSaveTest(TreeTest):
                 self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
 
 
-class WriteProtectionTest(TreeTest):
+class UnprivilegedTest(TreeTest):
     """As an unprivileged user, since write protection does not hold for root."""
 
-    def start_unprivileged(self, home_mode, file_mode):
-        """Protects the progress file and its folder as given, then starts
-        the program as "nobody" (as this user when not root)."""
-        preexec, argv = None, None
+    HOME_FILES = ["oautorze.txt", "oprogramie.txt", "staty.txt"]
+
+    def setUp(self):
+        super().setUp()
+        self.user, self.argv = None, None
         if os.geteuid() == 0:
             import pwd
-            nobody = pwd.getpwnam("nobody")
+            self.user = pwd.getpwnam("nobody")
             # The tree and a copy of the program where that user reaches them.
             binary = self.tree.path("algorytmy")
             shutil.copy(e2e.BINARY, binary)
@@ -80,34 +98,232 @@ class WriteProtectionTest(TreeTest):
                 os.chmod(top, 0o755)
                 for name in files:
                     os.chmod(os.path.join(top, name), 0o755 if name == "algorytmy" else 0o644)
-            # The user owns both, so only the protection stands in its way.
-            os.chown(self.tree.path("home"), nobody.pw_uid, nobody.pw_gid)
-            os.chown(self.tree.path("home/staty.txt"), nobody.pw_uid, nobody.pw_gid)
+            self.argv = [binary]
 
-            def preexec():
-                os.setgroups([])
-                os.setgid(nobody.pw_gid)
-                os.setuid(nobody.pw_uid)
-            argv = [binary]
+    def need_root(self):
+        if self.user is None:
+            self.skipTest("needs root, to run the program as another user")
+
+    def give_to_user(self):
+        """The user owns the folder and the file, so that only their
+        protection stands in its way."""
+        if self.user is not None:
+            os.chown(self.tree.path("home"), self.user.pw_uid, self.user.pw_gid)
+            os.chown(self.tree.path("home/staty.txt"), self.user.pw_uid, self.user.pw_gid)
+
+    def start_unprivileged(self, home_mode, file_mode, groups=(), file_size=None):
+        """Protects the progress file and its folder as given, then starts
+        the program as "nobody" (as this user when not root), in the groups
+        given and under a file-size limit if one is given."""
+        user = self.user
+
+        def preexec():
+            signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+            if file_size is not None:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (file_size, file_size))
+            if user is not None:
+                os.setgroups(list(groups))
+                os.setgid(user.pw_gid)
+                os.setuid(user.pw_uid)
         os.chmod(self.tree.path("home/staty.txt"), file_mode)
         os.chmod(self.tree.path("home"), home_mode)
-        return e2e.PipeSession(self.tree.root, preexec=preexec, argv=argv)
+        return e2e.PipeSession(self.tree.root, preexec=preexec, argv=self.argv)
 
-    def test_protected_file_or_folder_stays_byte_identical(self):
-        cases = [("file", 0o755, 0o444), ("folder", 0o555, 0o644), ("both", 0o555, 0o444)]
-        for name, home_mode, file_mode in cases:
+
+class WriteProtectionTest(UnprivilegedTest):
+    def test_a_protected_file_stays_byte_identical(self):
+        self.give_to_user()
+        for name, home_mode in (("file", 0o755), ("file and folder", 0o555)):
             with self.subTest(protected=name):
-                session = self.start_unprivileged(home_mode, file_mode)
+                session = self.start_unprivileged(home_mode, 0o444)
                 self.toggle_that_cannot_be_saved(session)
                 self.assertEqual(session.stderr, b"")
                 os.chmod(self.tree.path("home"), 0o755)
                 self.assertEqual(self.tree.read("home/staty.txt"), PROGRESS)
+                self.assertEqual(self.home_files(), self.HOME_FILES)
+
+    def test_a_writable_file_is_rewritten_in_place_where_no_new_file_may_take_its_place(self):
+        users = grp.getgrnam("users").gr_gid
+
+        def folder_protected():
+            self.give_to_user()
+            return 0o555, 0o644, ()
+
+        def sticky_folder_file_of_another():
+            # Anyone may add files to the folder, but only the owner of the
+            # file may replace it: a class's shared folder.
+            self.need_root()
+            os.chown(self.tree.path("home"), 0, 0)
+            os.chown(self.tree.path("home/staty.txt"), 0, 0)
+            return 0o1777, 0o666, ()
+
+        def file_of_another_shared_by_group():
+            # The teacher's file, which the class's group may write: a new
+            # file would be the pupil's, and the group would lose it.
+            self.need_root()
+            self.give_to_user()
+            os.chown(self.tree.path("home/staty.txt"), 0, users)
+            return 0o755, 0o664, (users,)
+
+        cases = [("folder protected", folder_protected),
+                 ("sticky folder", sticky_folder_file_of_another),
+                 ("group's file", file_of_another_shared_by_group)]
+        for name, prepare in cases:
+            with self.subTest(setup=name):
+                os.chmod(self.tree.path("home"), 0o755)
+                self.tree.write("home/staty.txt", PROGRESS)
+                home_mode, file_mode, groups = prepare()
+                session = self.start_unprivileged(home_mode, file_mode, groups)
+                before = os.stat(self.tree.path("home/staty.txt"))
+                self.toggle_that_is_saved(session)
+                after = os.stat(self.tree.path("home/staty.txt"))
+                self.assertEqual(self.tree.read("home/staty.txt"), PROGRESS_MARKED)
+                self.assertEqual((after.st_ino, after.st_mode, after.st_uid, after.st_gid),
+                                 (before.st_ino, before.st_mode, before.st_uid, before.st_gid))
+                os.chmod(self.tree.path("home"), 0o755)
+                self.assertEqual(self.home_files(), self.HOME_FILES)
+
+    def test_a_file_size_limit_during_the_rewrite_in_place_leaves_the_old_or_the_new_table(self):
+        short = b"0 0 0 2\n0 0 2\n2\n2\n2\n2\n"  # "\n" breaks: the save is longer
+        long = PROGRESS + b"0 0 0 0 0 0 0 2\r\n"   # a row too many: the save is shorter
+        cases = [
+            # The part past the old end is written first; it does not fit.
+            ("longer, limit at the old length", short, len(short), short),
+            ("longer, limit one short", short, len(PROGRESS_MARKED) - 1, short),
+            ("longer, limit at the new length", short, len(PROGRESS_MARKED), PROGRESS_MARKED),
+            # The new table would not fit below the limit: nothing is written.
+            ("shorter, limit one short", long, len(PROGRESS_MARKED) - 1, long),
+            ("shorter, limit at the new length", long, len(PROGRESS_MARKED), PROGRESS_MARKED),
+        ]
+        for name, old, limit, expected in cases:
+            with self.subTest(case=name):
+                os.chmod(self.tree.path("home"), 0o755)
+                self.tree.write("home/staty.txt", old)
+                self.give_to_user()
+                session = self.start_unprivileged(0o555, 0o644, file_size=limit)
+                if expected == old:
+                    self.toggle_that_cannot_be_saved(session)
+                else:
+                    self.toggle_that_is_saved(session)
+                os.chmod(self.tree.path("home"), 0o755)
+                self.assertEqual(self.tree.read("home/staty.txt"), expected)
+                self.assertEqual(self.home_files(), self.HOME_FILES)
+
+
+class LinkTest(TreeTest):
+    """A progress file kept elsewhere, under another name: the save writes
+    where a plain open for writing would, and the links stay."""
+
+    def test_the_save_writes_through_links_and_keeps_them(self):
+        keep = self.tree.path("keep")
+
+        def relative_link():
+            self.tree.write("keep/staty.txt", PROGRESS)
+            os.symlink("../keep/staty.txt", self.tree.path("home/staty.txt"))
+
+        def chain_of_links():
+            self.tree.write("keep/staty.txt", PROGRESS)
+            os.symlink("staty.txt", os.path.join(keep, "ostatni.txt"))
+            os.symlink(os.path.join(keep, "ostatni.txt"), self.tree.path("home/staty.txt"))
+
+        def dangling_link():
+            # The first save creates the file the link names, as an open would.
+            os.makedirs(keep)
+            os.symlink("../keep/staty.txt", self.tree.path("home/staty.txt"))
+
+        def hard_link():
+            self.tree.write("keep/staty.txt", PROGRESS)
+            os.link(os.path.join(keep, "staty.txt"), self.tree.path("home/staty.txt"))
+
+        # From no file, the rows the lists give, the first mark set.
+        created = b"1 0 0 2\r\n" + b"2\r\n" * 5
+        cases = [("relative link", relative_link, PROGRESS_MARKED),
+                 ("chain of links", chain_of_links, PROGRESS_MARKED),
+                 ("dangling link", dangling_link, created),
+                 ("hard link", hard_link, PROGRESS_MARKED)]
+        for name, prepare, expected in cases:
+            with self.subTest(setup=name):
+                os.unlink(self.tree.path("home/staty.txt"))
+                shutil.rmtree(keep, ignore_errors=True)
+                prepare()
+                names = [self.tree.path("home/staty.txt"), os.path.join(keep, "ostatni.txt")]
+                links = {p: os.readlink(p) for p in names if os.path.islink(p)}
+                self.toggle_that_is_saved(e2e.PipeSession(self.tree.root))
+                for link, points_to in links.items():
+                    self.assertTrue(os.path.islink(link), link)
+                    self.assertEqual(os.readlink(link), points_to)
+                self.assertEqual(self.tree.read("keep/staty.txt"), expected)
+                self.assertTrue(os.path.samefile(self.tree.path("home/staty.txt"),
+                                                 os.path.join(keep, "staty.txt")))
+                self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
+                self.assertEqual(sorted(os.listdir(keep)), sorted(
+                    ["staty.txt"] + (["ostatni.txt"] if name == "chain of links" else [])))
+
+
+class ModeTest(TreeTest):
+    def test_the_saved_file_keeps_its_permissions_owner_and_group(self):
+        root = os.geteuid() == 0
+        for mode in (0o600, 0o664, 0o640):
+            with self.subTest(mode=oct(mode)):
+                self.tree.write("home/staty.txt", PROGRESS)
+                os.chmod(self.tree.path("home/staty.txt"), mode)
+                if root:
+                    os.chown(self.tree.path("home/staty.txt"), 65534, grp.getgrnam("users").gr_gid)
+                before = os.stat(self.tree.path("home/staty.txt"))
+                self.toggle_that_is_saved(e2e.PipeSession(self.tree.root))
+                after = os.stat(self.tree.path("home/staty.txt"))
+                self.assertEqual(self.tree.read("home/staty.txt"), PROGRESS_MARKED)
+                self.assertEqual((oct(after.st_mode), after.st_uid, after.st_gid),
+                                 (oct(before.st_mode), before.st_uid, before.st_gid))
                 self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
 
 
+class FullDiskTest(TreeTest):
+    def test_on_a_full_disk_the_new_table_goes_over_the_old_bytes(self):
+        home = self.tree.path("home")
+        saved = {name: self.tree.read("home/" + name) for name in os.listdir(home)}
+        if os.geteuid() != 0 or subprocess.run(
+                ["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", home],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+            self.skipTest("cannot mount a small tmpfs here (needs root and the right to mount)")
+        self.addCleanup(subprocess.run, ["umount", home])
+        for name, data in saved.items():
+            self.tree.write("home/" + name, data)
+        # Fill the disk to the last byte.
+        with open(os.path.join(home, "wypelnienie"), "wb", buffering=0) as filler:
+            try:
+                while True:
+                    filler.write(b"x" * 4096)
+            except OSError:
+                pass
+            try:
+                while True:
+                    filler.write(b"x")
+            except OSError:
+                pass
+        with self.assertRaises(OSError):
+            with open(os.path.join(home, "sprawdzenie"), "wb") as probe:
+                probe.write(b"x")
+                probe.flush()
+        os.unlink(os.path.join(home, "sprawdzenie"))
+        # No new file fits, but the new table goes over the old bytes, in the
+        # space the file holds already (even when it is a little longer, as a
+        # file written with "\n" breaks is).
+        for name, old in (("same length", PROGRESS),
+                          ("longer", b"0 0 0 2\n0 0 2\n2\n2\n2\n2\n")):
+            with self.subTest(case=name):
+                with open(self.tree.path("home/staty.txt"), "r+b") as f:
+                    f.write(old)
+                    f.truncate()
+                self.toggle_that_is_saved(e2e.PipeSession(self.tree.root))
+                self.assertEqual(self.tree.read("home/staty.txt"), PROGRESS_MARKED)
+                self.assertEqual(self.home_files(),
+                                 ["oautorze.txt", "oprogramie.txt", "staty.txt", "wypelnienie"])
+
+
 class KillTest(TreeTest):
-    def test_a_kill_at_any_moment_leaves_the_old_or_the_new_file(self):
-        kills, during_save, changed = 250, 0, 0
+    def test_a_kill_at_any_moment_leaves_the_old_or_the_new_file_and_nothing_behind(self):
+        kills, changed, leftovers = 250, 0, set()
         rng = random.Random(20240615)
         previous = PROGRESS
         for _ in range(kills):
@@ -133,15 +349,61 @@ class KillTest(TreeTest):
             self.assertIn(now, (PROGRESS, PROGRESS_MARKED))
             changed += now != previous
             previous = now
-            # A save cut off leaves its new file beside the old one; nothing else.
+            # A save cut off leaves its new file beside the old one; nothing
+            # else. The next save that gets through removes it.
             for name in self.home_files():
                 if name.startswith("staty.txt.new-"):
-                    during_save += 1
-                    os.unlink(self.tree.path("home/" + name))
+                    leftovers.add(name)
                 else:
                     self.assertIn(name, ("oautorze.txt", "oprogramie.txt", "staty.txt"))
-        print("\n%d kills: %d during a save, file changed %d times" % (kills, during_save, changed))
+        print("\n%d kills: %d during a save, file changed %d times" % (kills, len(leftovers), changed))
         self.assertGreater(changed, 0)
+        self.assertGreater(len(leftovers), 0)
+
+        # The temporary file of a copy that still runs is never touched; once
+        # that copy is gone, the next save removes it.
+        running = subprocess.Popen(["sleep", "60"])
+        self.addCleanup(running.kill)
+        of_running = "staty.txt.new-%d" % running.pid
+        self.tree.write("home/" + of_running, b"")
+        session = e2e.PipeSession(self.tree.root)
+        session.screen(b"")
+        for key in b"1112":
+            session.screen(bytes([key]))
+        self.assertEqual(self.home_files(),
+                         ["oautorze.txt", "oprogramie.txt", "staty.txt", of_running])
+        running.kill()
+        running.wait()
+        session.screen(b"2")
+        self.assertEqual(session.finish(b"0000"), 0)
+        self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
+
+
+class TwoCopiesTest(TreeTest):
+    def test_two_copies_toggling_at_once_never_show_a_broken_file(self):
+        toggles = 400
+        copies = [subprocess.Popen([e2e.BINARY], cwd=self.tree.root, stdin=subprocess.PIPE,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                  for _ in range(2)]
+        for proc in copies:
+            proc.stdin.write(b"111" + b"2" * toggles + b"0000")
+            proc.stdin.flush()
+        reads, changes, last = 0, 0, PROGRESS
+        deadline = time.monotonic() + 120
+        while any(proc.poll() is None for proc in copies):
+            self.assertLess(time.monotonic(), deadline, "the copies never ended")
+            now = self.tree.read("home/staty.txt")  # never missing, never partial
+            self.assertIn(now, (PROGRESS, PROGRESS_MARKED))
+            reads += 1
+            changes += now != last
+            last = now
+        for proc in copies:
+            proc.stdin.close()
+            self.assertEqual(proc.wait(timeout=e2e.WAIT), 0)
+        print("\n%d reads while two copies toggled, %d changes seen" % (reads, changes))
+        self.assertGreater(changes, 0)
+        self.assertIn(self.tree.read("home/staty.txt"), (PROGRESS, PROGRESS_MARKED))
+        self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
 
 
 class ChangingFilesTest(TreeTest):

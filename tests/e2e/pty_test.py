@@ -98,11 +98,6 @@ class TerminalTest(unittest.TestCase):
                 # A fresh program for the next case.
                 self.tearDown_session()
 
-    def tearDown_session(self):
-        self.term.close()
-        self.term = e2e.PtySession(self.tree.root)
-        self.term.out.until(PROMPT)
-
     def test_ctrl_z_gives_the_terminal_back_until_continued(self):
         self.term.wait_key_mode()
         self.term.type(b"\x1a")
@@ -131,26 +126,63 @@ class TerminalTest(unittest.TestCase):
         self.term.type(b"0000")
         self.assert_ended(("exit", 0))
 
-    def test_end_of_input_in_the_exercise_shows_the_result_and_ends(self):
-        self.open_exercise()
-        self.term.type(b"ab\r")
-        self.term.out.until(b" |  ")
-        self.term.type(b"\x04")  # Ctrl-D at the start of a line: the end of input
+    def test_ctrl_d_ends_the_typing_and_the_program_goes_on(self):
+        too_short = (b"\n  * JEST ZBYT KROTKI!\n  * POPRAWNYCH ZNAKOW: %d / 3 (%d %%)"
+                     b"\n\n  (WCISNIJ DOWOLNY KLAWISZ)")
+        cases = [
+            # Ctrl-D at the start of a line, after a line typed.
+            ("after a line", b"ab\r", b"ab\r\n |  ", too_short % (2, 66)),
+            # Ctrl-D after text hands the text over without a line break, a
+            # second one ends that line; then Ctrl-D at the start of a line.
+            ("after text", b"ab\x04\x04", b"ab |  ", too_short % (2, 66)),
+            ("at once", b"", b"", too_short % (0, 0)),
+        ]
+        for name, typed, echoed, result in cases:
+            with self.subTest(ctrl_d=name):
+                self.open_exercise()
+                if typed:
+                    self.term.type(typed)
+                    self.assertEqual(self.term.out.until(b" |  "), echoed)
+                    self.term.wait_line_mode()
+                self.term.type(b"\x04")
+                self.assertEqual(self.term.out.until(ANY_KEY),
+                                 terminal(b" |\n #==============================#\n"
+                                          b"\n  NIESTETY ALGOLRYTM NIE ZOSTAL ZAPISANY POPRAWNIE!\n" +
+                                          result))
+                # The result waits for its key, which takes the learner back.
+                self.assertEqual(self.term.screen(b"k"), terminal(ALGORITHM1_SCREEN))
+                self.term.screen(b"0")
+                self.term.screen(b"0")
+                self.term.screen(b"0")
+        self.term.wait_key_mode()
+        self.term.type(b"0")
         self.assert_ended(("exit", 0))
-        self.assertIn(terminal(b"\n  * JEST ZBYT KROTKI!\n  * POPRAWNYCH ZNAKOW: 2 / 3 (66 %)"
-                               b"\n\n  (WCISNIJ DOWOLNY KLAWISZ)"), self.term.drain())
+        self.assertEqual(self.term.drain(), b"")
 
     def test_a_closed_terminal_ends_the_program(self):
-        for waiting in ("key", "line"):
-            with self.subTest(waiting=waiting):
+        cases = [(hangup, waiting) for hangup in ("delivered", "blocked")
+                 for waiting in ("key", "line")]
+        for hangup, waiting in cases:
+            if (hangup, waiting) != cases[0]:
+                self.tearDown_session(block_hangup=hangup == "blocked")
+            with self.subTest(hangup=hangup, waiting=waiting):
                 if waiting == "key":
                     self.term.wait_key_mode()
                 else:
                     self.open_exercise()
                 self.term.close_terminal()
-                kind, number = self.term.end()
-                self.assertIn((kind, number), [("exit", 0), ("signal", signal.SIGHUP)])
-            self.tearDown_session()
+                if hangup == "delivered":
+                    self.assertIn(self.term.end(), [("exit", 0), ("signal", signal.SIGHUP)])
+                else:
+                    # Without the signal, the reads find the terminal gone:
+                    # every key is "0" from then on, and the program leaves
+                    # every screen and ends.
+                    self.assertEqual(self.term.end(), ("exit", 0))
+
+    def tearDown_session(self, block_hangup=False):
+        self.term.close()
+        self.term = e2e.PtySession(self.tree.root, block_hangup=block_hangup)
+        self.term.out.until(PROMPT)
 
 
 if __name__ == "__main__":

@@ -2,8 +2,9 @@
 # algorytmy.exe on a real Windows console: wine's console inside a tmux
 # pseudo-terminal, driven with keys as a learner would press them. Keys are
 # not echoed, the exercise's typing is, a key without meaning rings the bell
-# (an arrow key, two values, rings it twice), a mark is saved, and "0" in
-# the main menu ends the program with status 0, the menu left as drawn.
+# (an arrow key, two values, rings it twice), a mark is saved, Ctrl-Z then
+# Enter ends the exercise's typing only, and "0" in the main menu ends the
+# program with status 0, the menu left as drawn.
 # Usage: console.sh WINDOWS_PROGRAM
 # wine's console does not pass the bell on to the terminal: it reports every
 # BEL it is given in its debug channel "console" ("write_console beep"),
@@ -52,8 +53,10 @@ wait_beeps() {
 }
 keys() { tmux -L "$sock" send-keys -t main "$@"; }
 
+# The terminal's own Ctrl-Z and Ctrl-C are turned off, so that Ctrl-Z
+# reaches wine's console as a key instead of stopping wine.
 tmux -L "$sock" new-session -d -s main -x 100 -y 50 -c "$tree" \
-  "env WINEDEBUG=-all,fixme+console wine '$exe' 2> '$work/console.err'; echo \$? > '$work/status'"
+  "stty susp undef -isig; env WINEDEBUG=-all,fixme+console wine '$exe' 2> '$work/console.err'; echo \$? > '$work/status'"
 tmux -L "$sock" set-option -t main remain-on-exit on > /dev/null
 
 check "main menu drawn" wait_for "PODSTAWA PROGRAMOWA ZAJEC KOMPUTEROWYCH I INFORMATYKI"
@@ -83,6 +86,17 @@ keys Enter
 check "verdict" wait_for "ALGORYTM ZAPISANY POPRAWNIE!"
 keys x
 check "back on the algorithm screen" wait_for "[2]  ODZNACZ"
+# Ctrl-Z then Enter, the console's end-of-file key, ends the typing as
+# "koniec" would; the result waits for its key, and the program goes on.
+keys 1
+check "exercise again" wait_for "(ABY ZAKONCZYC NAPISZ: KONIEC)"
+keys -l "for"
+keys Enter
+keys C-z Enter
+check "Ctrl-Z Enter ends the typing" wait_for "* JEST ZBYT KROTKI!"
+check "the result waits for its key" wait_for "(WCISNIJ DOWOLNY KLAWISZ)"
+keys x
+check "the key leads back to the algorithm screen" wait_for "lokalizacja plik: algorithm/"
 keys 0
 check "the mark shows in the list" wait_for "[#]  BABELKOWE"
 keys 0
