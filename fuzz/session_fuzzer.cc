@@ -14,7 +14,6 @@
 
 #include "fuzz_support.h"
 #include "screens/main_menu.h"
-#include "screens/zaczynajmy.h"
 #include "study/content.h"
 
 namespace {
@@ -70,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   reset_program_state();
   {
-    fuzz::FuzzConsole screen(parts[0]);
+    testing_support::ScriptedConsole screen{std::string(parts[0])};
     FUZZ_REQUIRE(main_menu() == 0);
     screen.output();
   }
@@ -78,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Rows are whole once a list screen has loaded them (before, all zeros).
   bool loaded = false;
-  for (int row = 0; row < kTopics; ++row)
+  for (int row = 0; row < kTopicCount; ++row)
     for (int slot = 0; slot < kSlots; ++slot) loaded |= t[row][slot] != 0;
   if (loaded) fuzz::check_rows(t);
 
@@ -87,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!existed || after != before) {
       ProgressTable stored = {};
       fuzz::load_from(after, stored);
-      FUZZ_REQUIRE(after == fuzz::with_crlf(format_rows(stored)));
+      FUZZ_REQUIRE(after == format_rows(stored, "\r\n"));
       FUZZ_REQUIRE(fuzz::same_rows_or_grown(stored, t));
     }
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "study/globals.h"
+#include "study/progress_file.h"
 #include "support/temp_tree.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(ProgressLoad, BrokenFilesLeaveEveryRowWellFormed) {
     for (auto& row : table)
       for (auto& slot : row) slot = 7;
     load_text(c.text, table);
-    for (int r = 0; r < kTopics; ++r) {
+    for (int r = 0; r < kTopicCount; ++r) {
       SCOPED_TRACE(std::string(c.name) + ", row " + std::to_string(r));
       EXPECT_EQ(mark_count(table, r), c.counts[r]);
       EXPECT_EQ(table[r][c.counts[r] + 1], kRowEnd);
@@ -106,7 +107,7 @@ TEST(ProgressFormat, NeverLoadedTableStaysInsideItsRows) {
   // A table of zeros has no end values: each row stops after nine marks.
   ProgressTable zeros = {};
   std::string rows;
-  for (int r = 0; r < kTopics; ++r) rows += "0 0 0 0 0 0 0 0 0 2\n";
+  for (int r = 0; r < kTopicCount; ++r) rows += "0 0 0 0 0 0 0 0 0 2\n";
   EXPECT_EQ(format_rows(zeros), rows);
 }
 
@@ -167,7 +168,7 @@ TEST(ProgressFile, MissingFileLoadsEmptyRows) {
   TempTree tree;
   t[0][1] = 1;
   tabela();
-  for (int r = 0; r < kTopics; ++r) EXPECT_EQ(mark_count(t, r), 0);
+  for (int r = 0; r < kTopicCount; ++r) EXPECT_EQ(mark_count(t, r), 0);
   EXPECT_FALSE(plik.is_open());
 }
 

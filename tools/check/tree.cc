@@ -4,7 +4,6 @@
 #include <set>
 
 #include "check/file_rules.h"
-#include "screens/zaczynajmy.h"
 #include "study/content.h"
 #include "study/disk.h"
 #include "study/progress.h"
@@ -14,9 +13,6 @@ namespace check {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kAboutProgramLines = 15;
-constexpr int kAboutAuthorLines = 14;
 
 std::string upper(std::string text) {
   for (char& c : text) {
@@ -99,7 +95,8 @@ void check_stray_topics(const std::string& root, Findings& findings) {
       if (upper(name) == title) similar = title;
     }
     if (topic) continue;
-    std::string message = "not a topic folder: the program reads only the six topic folders";
+    std::string message = "not a topic folder: the program reads only the " +
+                          std::to_string(kTopicCount) + " topic folders";
     if (!similar.empty()) message += "; did you mean " + in_quotes(similar, 80) + "?";
     findings.warning("algorithm/" + name, 0, message);
   }
@@ -195,8 +192,8 @@ bool tree_is_readable(const std::string& root, std::string& problem) {
   return true;
 }
 
-std::array<std::optional<int>, 6> topic_counts(const std::string& root, Findings& findings) {
-  std::array<std::optional<int>, 6> counts;
+std::array<std::optional<int>, kTopicCount> topic_counts(const std::string& root, Findings& findings) {
+  std::array<std::optional<int>, kTopicCount> counts;
   for (std::size_t r = 0; r < kTopicTitles.size(); ++r) {
     if (std::optional<ListContent> list = check_topic_list(root, r, findings)) {
       counts[r] = list->count;
@@ -206,13 +203,13 @@ std::array<std::optional<int>, 6> topic_counts(const std::string& root, Findings
 }
 
 void check_tree(const std::string& root, Findings& findings) {
-  std::array<std::optional<int>, 6> counts;
+  std::array<std::optional<int>, kTopicCount> counts;
   for (std::size_t r = 0; r < kTopicTitles.size(); ++r) {
     std::optional<ListContent> list = check_topic_list(root, r, findings);
     if (!list) continue;
     counts[r] = list->count;
     std::string directory = topic_directory(kTopicTitles[r]);
-    for (int k = 1; k <= list->shown; ++k) {
+    for (int k = 1; k <= list->choosable; ++k) {
       std::string path = algorithm_path(directory, k);
       std::string what = "the file of algorithm " + std::to_string(k);
       if (static_cast<std::size_t>(k) <= list->titles.size()) {

@@ -1,4 +1,4 @@
-#include "study/text_input.h"
+#include "console/text_input.h"
 
 #include <gtest/gtest.h>
 
