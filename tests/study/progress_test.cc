@@ -97,10 +97,25 @@ TEST(ProgressLoad, ExtraMarksAreSkippedSoLaterRowsStayAligned) {
   EXPECT_EQ(row_of(table, 1)[2], 2);
 }
 
+TEST(ProgressLoad, TellsEachValueItReadsWithItsRow) {
+  ProgressTable table = {};
+  StringSource source("1 1 1 1 1 1 1 1 1 0 5 2\n0 2\nx 2\n");
+  TextInput in;
+  in.attach(&source);
+  std::vector<std::pair<int, int>> seen;
+  load_rows(in, table, [&](int row, int value) { seen.emplace_back(row, value); });
+  // The marks the load skips are told too; nothing behind the failed read.
+  std::vector<std::pair<int, int>> want;
+  for (int k = 0; k < 9; ++k) want.emplace_back(0, 1);
+  want.insert(want.end(), {{0, 0}, {0, 5}, {0, 2}, {1, 0}, {1, 2}});
+  EXPECT_EQ(seen, want);
+}
+
 TEST(ProgressFormat, WritesEachMarkWithABlankThenTheRowEnd) {
   ProgressTable table = {};
   load_text(kSixRows, table);
   EXPECT_EQ(format_rows(table), kSixRows);
+  EXPECT_EQ(format_rows(table, "\r\n").substr(0, 18), "0 1 0 0 2\r\n0 0 2\r\n");
 }
 
 TEST(ProgressFormat, NeverLoadedTableStaysInsideItsRows) {

@@ -143,21 +143,21 @@ FileRead read_file(const std::string& path, std::size_t limit) {
     out.state = FileState::kUnreadable;
     return out;
   }
-  // One byte past the limit tells whether there is more.
-  out.bytes.resize(limit + 1);
-  std::size_t got = 0;
-  while (got < out.bytes.size()) {
-    long n = source->read(out.bytes.data() + got, out.bytes.size() - got);
+  // Read in pieces, as far as one byte past the limit, which tells whether
+  // there is more.
+  char piece[16 * 1024];
+  while (out.bytes.size() <= limit && !source->exhausted()) {
+    long n = source->read(piece, sizeof piece);
     if (n < 0) {
       out.state = FileState::kUnreadable;
       out.bytes.clear();
       return out;
     }
     if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+    out.bytes.append(piece, static_cast<std::size_t>(n));
   }
-  out.truncated = got > limit;
-  out.bytes.resize(got > limit ? limit : got);
+  out.truncated = out.bytes.size() > limit;
+  if (out.truncated) out.bytes.resize(limit);
   out.state = FileState::kOk;
   return out;
 }
