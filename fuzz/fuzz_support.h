@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/text_input.h"
 #include "study/globals.h"
@@ -60,7 +61,7 @@ inline int checked_marks(const ProgressTable& table, int row) {
       return slot - 1;
     }
   }
-  FUZZ_REQUIRE(!"a row without its end value in slots 1 to 10");
+  FUZZ_REQUIRE(!"a row without its end value right behind at most nine marks");
   return 0;
 }
 
@@ -99,6 +100,23 @@ inline void load_from(std::string_view bytes, ProgressTable& table) {
   TextInput in;
   in.attach(&source);
   load_rows(in, table);
+}
+
+// The line between the parts of a structured fuzz input.
+inline constexpr std::string_view kPartBreak = "\n----\n";
+
+// The pieces of `text` between the separators `sep`.
+inline std::vector<std::string_view> split(std::string_view text, std::string_view sep) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    std::size_t at = text.find(sep);
+    if (at == std::string_view::npos) {
+      parts.push_back(text);
+      return parts;
+    }
+    parts.push_back(text.substr(0, at));
+    text.remove_prefix(at + sep.size());
+  }
 }
 
 // A scratch folder, made the working directory for the whole run: under

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_REQUIRE(fuzz::same_rows(toggled, back));
     }
     // The list screen gives every title a mark; counts out of range included.
-    for (int count : {-1, 0, 1, 9, 10, 1000}) {
+    for (int count : {-1, 0, 1, kMaxAlgorithms, kListRows, 1000}) {
       ProgressTable grown;
       std::memcpy(grown, table, sizeof table);
       ensure_marks(grown, row, count);

@@ -26,19 +26,6 @@
 
 namespace {
 
-std::vector<std::string_view> split(std::string_view text, std::string_view sep) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    std::size_t at = text.find(sep);
-    if (at == std::string_view::npos) {
-      parts.push_back(text);
-      return parts;
-    }
-    parts.push_back(text.substr(0, at));
-    text.remove_prefix(at + sep.size());
-  }
-}
-
 // Every topic's list screen as the program draws it from the tree.
 std::string list_screens() {
   std::string screens;
@@ -61,8 +48,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string_view> parts =
-      split(std::string_view(reinterpret_cast<const char*>(data), size), "\n----\n");
-  std::vector<std::string_view> count_lines = split(parts[0], "\n");
+      fuzz::split(std::string_view(reinterpret_cast<const char*>(data), size), fuzz::kPartBreak);
+  std::vector<std::string_view> count_lines = fuzz::split(parts[0], "\n");
   std::error_code ec;
   std::filesystem::remove_all("algorithm", ec);
   std::filesystem::remove_all("home", ec);

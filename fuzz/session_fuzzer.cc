@@ -33,20 +33,6 @@ const std::vector<std::string>& tree_files() {
   return files;
 }
 
-std::vector<std::string_view> split_parts(std::string_view input) {
-  std::vector<std::string_view> parts;
-  const std::string_view sep = "\n----\n";
-  for (;;) {
-    std::size_t at = input.find(sep);
-    if (at == std::string_view::npos) {
-      parts.push_back(input);
-      return parts;
-    }
-    parts.push_back(input.substr(0, at));
-    input.remove_prefix(at + sep.size());
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -56,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string_view> parts =
-      split_parts(std::string_view(reinterpret_cast<const char*>(data), size));
+      fuzz::split(std::string_view(reinterpret_cast<const char*>(data), size), fuzz::kPartBreak);
   std::error_code ec;
   std::filesystem::remove_all("algorithm", ec);
   std::filesystem::remove_all("home", ec);

@@ -39,8 +39,8 @@ std::string format_rows(const ProgressTable& table, std::string_view line_break 
 // The number of marks in a row: the slots before its end value.
 int mark_count(const ProgressTable& table, int row);
 
-// Gives a row at least min(count, 9) marks, new ones unmarked, so that every
-// title of a list of `count` titles has a mark of its own.
+// Gives a row at least min(count, kMaxAlgorithms) marks, new ones unmarked, so
+// that every title of a list of `count` titles has a mark of its own.
 void ensure_marks(ProgressTable& table, int row, int count);
 
 // Whether algorithm `number` of topic `row` is marked; false when the row

@@ -60,7 +60,7 @@ struct ProgressRow {
 };
 struct ProgressRead {
   ProgressTable table = {};  // what the program's load makes of the file
-  int rows_ended = 0;        // rows read up to their end value, 0 to 6
+  int rows_ended = 0;        // rows read up to their end value, 0 to kTopicCount
   std::array<ProgressRow, kTopicCount> rows;
   // Where the load stopped before the sixth row ended, when it stopped at a
   // text: its line and the text (empty when the file simply ends there).

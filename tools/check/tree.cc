@@ -72,8 +72,8 @@ void check_stray_files(const std::string& root, const std::string& directory, in
                            "; raise the count and add its title, or remove the file");
     } else if (upper(suffix) == ".TXT" && (digits || upper(stem) == "LIST")) {
       findings.warning(relative, 0,
-                       "never read: the program reads list.txt and the files 1.txt to 9.txt, "
-                       "named exactly so");
+                       "never read: the program reads list.txt and the files 1.txt to " +
+                           std::to_string(kMaxAlgorithms) + ".txt, named exactly so");
     }
   }
 }
