@@ -1,7 +1,6 @@
 #include "check/file_rules.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 
 #include "console/layout.h"
@@ -33,7 +32,7 @@ std::string hex_byte(unsigned char c) {
 // program's reader ends lines.
 class LineMap {
  public:
-  explicit LineMap(std::string_view bytes) : size_(bytes.size()) {
+  explicit LineMap(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       if (bytes[i] == '\n') breaks_.push_back(i);
     }
@@ -50,7 +49,6 @@ class LineMap {
 
  private:
   std::vector<std::size_t> breaks_;
-  std::size_t size_;
   bool open_last_;
 };
 
@@ -349,12 +347,17 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
   }
   // The lines behind the last title, which the list screen never reads.
   int first_unread = lines.line_at(file.in.offset());
-  FileLines unread = read_lines(bytes.substr(std::min(file.in.offset(), bytes.size())),
-                                kLineCountLimit);
-  if (!unread.lines.empty()) {
-    long extra = static_cast<long>(unread.lines.size());
+  long extra = 0;
+  bool many = false;
+  for (std::string line; file.in.get_line(line); ++extra) {
+    if (extra == static_cast<long>(kLineCountLimit)) {
+      many = true;
+      break;
+    }
+  }
+  if (extra > 0) {
     findings.warning(path, first_unread,
-                     (unread.more ? std::string("many lines") : count_of(extra, "line", "lines")) +
+                     (many ? std::string("many lines") : count_of(extra, "line", "lines")) +
                          " after the last title the count (" + std::to_string(count.value) +
                          ") covers are never shown; raise the count or remove them");
   }
