@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   drawing += "  [0]  POWROT\n\n  (WYBIERZ COS)";
   FUZZ_REQUIRE(output == drawing + "\a" + drawing);
-  FUZZ_REQUIRE(mark_count(t, kTopic) >= std::min<int>(static_cast<int>(titles.size()), kMaxAlgorithms));
+  FUZZ_REQUIRE(mark_count(t, kTopic) >=
+               std::min<int>(static_cast<int>(titles.size()), kMaxAlgorithms));
   return 0;
 }

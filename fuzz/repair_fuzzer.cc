@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t i = static_cast<std::size_t>(topic);
     if (i >= count_lines.size() || count_lines[i] == "!") continue;
     std::string list(count_lines[i]);
-    for (char title = 'A'; title < 'A' + kListRows + 2; ++title) list += std::string("\r\n") + title;
+    for (char title = 'A'; title < 'A' + kListRows + 2; ++title)
+      list += std::string("\r\n") + title;
     fuzz::put_file(list_path(topic_directory(kTopicTitles[i])), list);
   }
   const bool had_file = parts.size() > 1 && parts[1] != "!";

@@ -31,6 +31,8 @@ void show_information(const char* heading, const char* path, int lines) {
 
 }  // namespace
 
-void oprogramie() { show_information("\n  O PROGRAMIE:\n\n", kAboutProgramPath, kAboutProgramLines); }
+void oprogramie() {
+  show_information("\n  O PROGRAMIE:\n\n", kAboutProgramPath, kAboutProgramLines);
+}
 
 void oautorze() { show_information("\n  O AUTORZE:\n\n", kAboutAuthorPath, kAboutAuthorLines); }

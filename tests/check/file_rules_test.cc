@@ -70,7 +70,9 @@ TEST(AlgorithmRules, EachRuleOnASmallFile) {
       {"// in a string", "s = \"http://x\";\n", {{1, 'W', "inside quotes"}}},
       {"slash in a character", "c = '/';\n", {{1, 'W', "inside quotes"}}},
       {"40 lines", repeat("a;\n", 40), {}},
-      {"41 lines", repeat("a;\n", 41), {{41, 'W', "has 41 lines, more than the 40 an algorithm should have: the program shows every line"}}},
+      {"41 lines", repeat("a;\n", 41),
+       {{41, 'W', "has 41 lines, more than the 40 an algorithm should have: the program shows "
+                  "every line"}}},
       {"far too many lines", repeat("a;\n", 5000), {{41, 'W', "more than 1000 lines"}}},
       {"76 columns", std::string(76, 'x') + "\n", {}},
       {"77 columns", std::string(77, 'x') + "\n", {{1, 'W', "77 columns wide"}}},

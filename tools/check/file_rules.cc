@@ -261,8 +261,8 @@ std::string out_of_range(const ListCount& count) {
   if (count.titles == 0) return "the list shows no algorithms";
   if (!count.read) {
     return "the program reads it as " + std::to_string(count.value) +
-           " and stops reading the file there, so the list shows " +
-           std::to_string(count.titles) + " empty titles";
+           " and stops reading the file there, so the list shows " + std::to_string(count.titles) +
+           " empty titles";
   }
   std::string shown = count.value > kListRows ? "only the first " + std::to_string(kListRows)
                                               : std::to_string(kListRows);
@@ -298,9 +298,8 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
   }
   if (!count.read || count.value < 0 || count.value > kMaxAlgorithms) {
     findings.error(path, count_line,
-                   "the count " + in_quotes(count_text, 30) +
-                       " is out of range: a topic holds " + kAlgorithmRange +
-                       " algorithms; " + out_of_range(count));
+                   "the count " + in_quotes(count_text, 30) + " is out of range: a topic holds " +
+                       kAlgorithmRange + " algorithms; " + out_of_range(count));
   } else {
     out.count = count.value;
   }
@@ -368,8 +367,8 @@ void check_algorithm(const std::string& path, std::string_view bytes, Findings& 
   FileLines file = read_lines(bytes, kLineCountLimit);
   std::size_t total = file.lines.size();
   if (total > static_cast<std::size_t>(kMaxAlgorithmLines)) {
-    std::string how_many = file.more ? "more than " + std::to_string(kLineCountLimit)
-                                     : std::to_string(total);
+    std::string how_many =
+        file.more ? "more than " + std::to_string(kLineCountLimit) : std::to_string(total);
     findings.warning(path, kMaxAlgorithmLines + 1,
                      "the file has " + how_many + " lines, more than the " +
                          std::to_string(kMaxAlgorithmLines) +
@@ -477,8 +476,7 @@ ProgressRead read_progress(std::string_view bytes) {
 }
 
 void check_progress(const std::string& path, std::string_view bytes,
-                    const std::array<std::optional<int>, kTopicCount>& counts,
-                    Findings& findings) {
+                    const std::array<std::optional<int>, kTopicCount>& counts, Findings& findings) {
   const ProgressRead read = read_progress(bytes);
   const std::string advice = "; algorytmy-check --repair-progress rewrites the file to agree";
   const int rows = kTopicCount;
@@ -487,9 +485,10 @@ void check_progress(const std::string& path, std::string_view bytes,
     const int kept = std::min(read.rows[static_cast<std::size_t>(row)].values, kMaxAlgorithms);
     const bool last = row + 1 == rows;
     const std::string rest =
-        kept > 0 ? row_name(row) + " ends with the " + count_of(kept, "mark", "marks") +
-                       " read before it" + (last ? "" : ", and the rows behind it have no marks")
-                 : row_name(row) + (last ? " has no marks" : " and the rows behind it have no marks");
+        kept > 0
+            ? row_name(row) + " ends with the " + count_of(kept, "mark", "marks") +
+                  " read before it" + (last ? "" : ", and the rows behind it have no marks")
+            : row_name(row) + (last ? " has no marks" : " and the rows behind it have no marks");
     if (!read.stop_text.empty()) {
       std::string what =
           read.beyond_range
@@ -498,15 +497,17 @@ void check_progress(const std::string& path, std::string_view bytes,
               : " is not an integer the program can read: it stops reading the file there; ";
       bool mark = read.stop_line == 1 && starts_with_mark(bytes) &&
                   read.stop_text.starts_with(kByteOrderMark);
-      findings.error(path, read.stop_line,
-                     in_quotes(read.stop_text, 40) + what + rest +
-                         (mark ? kByteOrderMarkAdvice : ""));
+      findings.error(
+          path, read.stop_line,
+          in_quotes(read.stop_text, 40) + what + rest + (mark ? kByteOrderMarkAdvice : ""));
     } else {
       findings.error(path, 0,
-                     "the file holds " + count_of(read.rows_ended, "complete row", "complete rows") +
+                     "the file holds " +
+                         count_of(read.rows_ended, "complete row", "complete rows") +
                          "; it needs one for each of the " + std::to_string(rows) +
                          " topics, each ending in 2: the program reads up to the end of "
-                         "the file, and " + rest + advice);
+                         "the file, and " +
+                         rest + advice);
     }
   }
   if (read.extra_line != 0) {

@@ -53,8 +53,8 @@ void check_information(const std::string& path, std::string_view bytes, int show
 // The progress file as the program's load reads it, with the lines where
 // it read what.
 struct ProgressRow {
-  int line = 0;    // the line of the row's first value; 0 when it has none
-  int values = 0;  // the marks the file holds in it, those the load skips included
+  int line = 0;             // the line of the row's first value; 0 when it has none
+  int values = 0;           // the marks the file holds in it, those the load skips included
   int skipped_learned = 0;  // the marks past the ninth that are not 0
   std::array<int, kSlots> mark_lines{};  // the line of mark k, for the marks the load keeps
 };
@@ -75,7 +75,6 @@ ProgressRead read_progress(std::string_view bytes);
 // The progress file against the counts of the topics (empty where the
 // topic's list gives no usable count).
 void check_progress(const std::string& path, std::string_view bytes,
-                    const std::array<std::optional<int>, kTopicCount>& counts,
-                    Findings& findings);
+                    const std::array<std::optional<int>, kTopicCount>& counts, Findings& findings);
 
 }  // namespace check

@@ -24,11 +24,11 @@ void tell_what_the_load_drops(const ProgressRead& old, std::string_view bytes,
                         "shows them (to keep the marks behind the byte order mark, save the "
                         "file without one first, then repair again)");
     } else {
-      changes.push_back(line + in_quotes(old.stop_text, 40) +
-                        (old.beyond_range ? " is beyond the integers the program reads"
-                                          : " is not an integer") +
-                        ": the program stops reading there, so the marks before it are kept "
-                        "and everything from there on is dropped");
+      changes.push_back(
+          line + in_quotes(old.stop_text, 40) +
+          (old.beyond_range ? " is beyond the integers the program reads" : " is not an integer") +
+          ": the program stops reading there, so the marks before it are kept "
+          "and everything from there on is dropped");
     }
   }
   if (old.extra_line != 0) {
@@ -81,8 +81,9 @@ RepairPlan plan_repair(std::optional<std::string_view> old_bytes,
       }
     } else {
       // No count to agree with: the row stays as the program reads it.
-      plan.changes.push_back(name + (present ? ": kept as the program reads it" : ": missing; written with no marks") +
-                             ", since its list file gives no usable count; fix the list first");
+      plan.changes.push_back(
+          name + (present ? ": kept as the program reads it" : ": missing; written with no marks") +
+          ", since its list file gives no usable count; fix the list first");
     }
     for (int k = 1; k <= want; ++k) {
       int mark = k <= have ? old.table[r][k] : 0;

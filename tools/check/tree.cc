@@ -192,7 +192,8 @@ bool tree_is_readable(const std::string& root, std::string& problem) {
   return true;
 }
 
-std::array<std::optional<int>, kTopicCount> topic_counts(const std::string& root, Findings& findings) {
+std::array<std::optional<int>, kTopicCount> topic_counts(const std::string& root,
+                                                         Findings& findings) {
   std::array<std::optional<int>, kTopicCount> counts;
   for (std::size_t r = 0; r < kTopicTitles.size(); ++r) {
     if (std::optional<ListContent> list = check_topic_list(root, r, findings)) {
