@@ -81,8 +81,13 @@ TEST(RepairPlan, KeepsTheMarksThatStillHaveTheirAlgorithm) {
        {"line 2: \"x\" is not an integer: the program stops reading there, so the marks before "
         "it are kept and everything from there on is dropped",
         "row 2 (ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)): marks for algorithm 3 "
-        "added", "row 3 (ALGORYTMY NUMERYCZNE): missing; written with 1 unlearned mark",
-        "row 4 (ALGORYTMY NA TEKSTACH): missing; written with no marks", "row 5", "row 6"}},
+        "added", "row 3 (ALGORYTMY NUMERYCZNE): behind where the program stops reading; written with 1 "
+        "unlearned mark", "row 4 (ALGORYTMY NA TEKSTACH): behind where the program stops "
+        "reading; written with no marks", "row 5", "row 6"}},
+      {"a file that ends early", "1 0 2\n", {2, 1, 0, 0, 0, 0},
+       "1 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n",
+       {"row 2 (ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)): missing; written with 1 "
+        "unlearned mark", "row 3", "row 4", "row 5", "row 6"}},
       // The program reads 0 and 1, then stops at the x: the second mark shows.
       {"letters after digits", "0 1x 2\n" + crlf_lines(kNineRow, 5), {3, 9, 9, 9, 9, 9},
        "0 1 0 2\r\n" + crlf_lines(kNineRow, 5),
@@ -92,8 +97,8 @@ TEST(RepairPlan, KeepsTheMarksThatStillHaveTheirAlgorithm) {
       {"a byte order mark in front", "\xEF\xBB\xBF" "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
        {2, 0, 0, 0, 0, 0}, "0 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
        {"line 1: the file begins with a UTF-8 byte order mark, at which the program stops "
-        "reading, so it shows no marks", "row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH): missing; "
-        "written with 2 unlearned marks", "row 2", "row 3", "row 4", "row 5", "row 6"}},
+        "reading, so it shows no marks", "row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH): behind where "
+        "the program stops reading; written with 2 unlearned marks", "row 2", "row 3", "row 4", "row 5", "row 6"}},
       {"a seventh row", crlf_lines(kNineRow, kTopicCount + 1), kNines,
        crlf_lines(kNineRow, kTopicCount),
        {"line 7: the text after the last row, which the program never reads, is dropped"}},

@@ -49,6 +49,10 @@ RepairPlan plan_repair(std::optional<std::string_view> old_bytes,
   if (!old_bytes) plan.changes.push_back("there was no progress file: a new one is written");
   tell_what_the_load_drops(old, bytes, plan.changes);
 
+  // A row the load never reaches is missing from the file, or stands behind
+  // the text the load stops at.
+  const std::string absent =
+      old.stop_text.empty() ? ": missing" : ": behind where the program stops reading";
   for (int r = 0; r < kTopicCount; ++r) {
     const std::string name = row_name(r);
     const ProgressRow& seen = old.rows[static_cast<std::size_t>(r)];
@@ -65,7 +69,7 @@ RepairPlan plan_repair(std::optional<std::string_view> old_bytes,
       want = *count;
       if (!present) {
         if (old_bytes) {
-          plan.changes.push_back(name + ": missing; written with " +
+          plan.changes.push_back(name + absent + "; written with " +
                                  (want == 0 ? std::string("no marks")
                                             : count_of(want, "unlearned mark", "unlearned marks")));
         }
@@ -82,7 +86,7 @@ RepairPlan plan_repair(std::optional<std::string_view> old_bytes,
     } else {
       // No count to agree with: the row stays as the program reads it.
       plan.changes.push_back(
-          name + (present ? ": kept as the program reads it" : ": missing; written with no marks") +
+          name + (present ? ": kept as the program reads it" : absent + "; written with no marks") +
           ", since its list file gives no usable count; fix the list first");
     }
     for (int k = 1; k <= want; ++k) {

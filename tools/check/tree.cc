@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the program shows for a topic whose list it cannot read.
+constexpr const char* kNoList = "the topic's list shows no algorithms";
+
 std::string upper(std::string text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -22,19 +25,22 @@ std::string upper(std::string text) {
 }
 
 // Reads a file of the tree for checking; a file that cannot be read is an
-// error, and one that is cut short a warning. Empty when it cannot be read.
+// error, whose message ends in `effect`, what the program does without it,
+// and one that is cut short a warning. Empty when it cannot be read.
 std::optional<std::string> read_for_check(const std::string& root, const std::string& relative,
-                                          const char* what, Findings& findings) {
+                                          const std::string& what, const char* effect,
+                                          Findings& findings) {
   FileRead file = read_file(tree_path(root, relative));
   switch (file.state) {
     case FileState::kMissing:
-      findings.error(relative, 0, std::string(what) + " is missing");
+      findings.error(relative, 0, what + " is missing; " + effect);
       return std::nullopt;
     case FileState::kNotAFile:
-      findings.error(relative, 0, std::string(what) + " is not a plain file");
+      findings.error(relative, 0, what + " is not a plain file; " + effect);
       return std::nullopt;
     case FileState::kUnreadable:
-      findings.error(relative, 0, std::string(what) + " cannot be read (check its permissions)");
+      findings.error(relative, 0,
+                     what + " cannot be read (check its permissions); " + effect);
       return std::nullopt;
     case FileState::kOk:
       break;
@@ -110,15 +116,15 @@ std::optional<ListContent> check_topic_list(const std::string& root, std::size_t
   std::error_code ec;
   fs::file_status status = fs::status(tree_path(root, directory), ec);
   if (!fs::exists(status)) {
-    findings.error(directory, 0, "topic folder is missing");
+    findings.error(directory, 0, std::string("topic folder is missing; ") + kNoList);
     return std::nullopt;
   }
   if (!fs::is_directory(status)) {
-    findings.error(directory, 0, "topic folder is not a folder");
+    findings.error(directory, 0, std::string("topic folder is not a folder; ") + kNoList);
     return std::nullopt;
   }
   std::string list = list_path(directory);
-  std::optional<std::string> bytes = read_for_check(root, list, "list file", findings);
+  std::optional<std::string> bytes = read_for_check(root, list, "list file", kNoList, findings);
   if (!bytes) return std::nullopt;
   return check_list(list, *bytes, findings);
 }
@@ -216,7 +222,10 @@ void check_tree(const std::string& root, Findings& findings) {
       if (static_cast<std::size_t>(k) <= list->titles.size()) {
         what += " (" + in_quotes(list->titles[static_cast<std::size_t>(k - 1)]) + ")";
       }
-      std::optional<std::string> text = read_for_check(root, path, what.c_str(), findings);
+      std::optional<std::string> text = read_for_check(
+          root, path, what,
+          "its screen shows an empty frame, and the exercise judges typing nothing correct",
+          findings);
       if (text) check_algorithm(path, *text, findings);
     }
     if (list->count) check_stray_files(root, directory, *list->count, findings);
@@ -224,14 +233,15 @@ void check_tree(const std::string& root, Findings& findings) {
   check_stray_topics(root, findings);
 
   if (std::optional<std::string> bytes =
-          read_for_check(root, kProgressPath, "progress file", findings)) {
+          read_for_check(root, kProgressPath, "progress file",
+                         "the program reads no marks from it", findings)) {
     check_progress(kProgressPath, *bytes, counts, findings);
   }
   const std::pair<const char*, int> information[] = {{kAboutProgramPath, kAboutProgramLines},
                                                      {kAboutAuthorPath, kAboutAuthorLines}};
   for (const auto& [path, lines] : information) {
-    if (std::optional<std::string> bytes = read_for_check(root, path, "information file",
-                                                          findings)) {
+    if (std::optional<std::string> bytes = read_for_check(
+            root, path, "information file", "its screen shows blank lines", findings)) {
       check_information(path, *bytes, lines, findings);
     }
   }
