@@ -81,9 +81,11 @@ TEST(RepairPlan, KeepsTheMarksThatStillHaveTheirAlgorithm) {
        {"line 2: \"x\" is not an integer: the program stops reading there, so the marks before "
         "it are kept and everything from there on is dropped",
         "row 2 (ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)): marks for algorithm 3 "
-        "added", "row 3 (ALGORYTMY NUMERYCZNE): behind where the program stops reading; written with 1 "
-        "unlearned mark", "row 4 (ALGORYTMY NA TEKSTACH): behind where the program stops "
-        "reading; written with no marks", "row 5", "row 6"}},
+        "added",
+        "row 3 (ALGORYTMY NUMERYCZNE): behind where the program stops reading; written with 1 "
+        "unlearned mark",
+        "row 4 (ALGORYTMY NA TEKSTACH): behind where the program stops reading; written with no "
+        "marks", "row 5", "row 6"}},
       {"a file that ends early", "1 0 2\n", {2, 1, 0, 0, 0, 0},
        "1 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n",
        {"row 2 (ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)): missing; written with 1 "
@@ -97,8 +99,10 @@ TEST(RepairPlan, KeepsTheMarksThatStillHaveTheirAlgorithm) {
       {"a byte order mark in front", "\xEF\xBB\xBF" "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
        {2, 0, 0, 0, 0, 0}, "0 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
        {"line 1: the file begins with a UTF-8 byte order mark, at which the program stops "
-        "reading, so it shows no marks", "row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH): behind where "
-        "the program stops reading; written with 2 unlearned marks", "row 2", "row 3", "row 4", "row 5", "row 6"}},
+        "reading, so it shows no marks",
+        "row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH): behind where the program stops reading; "
+        "written with 2 unlearned marks",
+        "row 2", "row 3", "row 4", "row 5", "row 6"}},
       {"a seventh row", crlf_lines(kNineRow, kTopicCount + 1), kNines,
        crlf_lines(kNineRow, kTopicCount),
        {"line 7: the text after the last row, which the program never reads, is dropped"}},

@@ -162,7 +162,8 @@ void check_width(std::string_view prefix, std::string_view line, int number, con
   if (columns > room) {
     out.add(number, "line is " + std::to_string(columns) + " columns wide; " + where +
                         " has room for " + std::to_string(room) +
-                        " before the line runs over the 80-column screen");
+                        " before the line runs over the " + std::to_string(kScreenColumns) +
+                        "-column screen");
   }
 }
 
@@ -316,7 +317,9 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
     out.titles.push_back(title);
     if (binary) continue;
     if (blank_from(title, 0)) {
-      findings.warning(path, number, "the title of algorithm " + std::to_string(k) + " is empty");
+      findings.warning(path, number,
+                       "the title of algorithm " + std::to_string(k) +
+                           " is empty: its row on the list screen shows no title");
       continue;
     }
     bool lower = false;
@@ -332,7 +335,8 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
     if (columns > room) {
       width_warnings.add(number, "title is " + std::to_string(columns) +
                                      " columns wide; the list screen has room for " +
-                                     std::to_string(room));
+                                     std::to_string(room) + " before the row runs over the " +
+                                     std::to_string(kScreenColumns) + "-column screen");
     }
   }
   if (!out.count) return out;

@@ -39,8 +39,7 @@ std::optional<std::string> read_for_check(const std::string& root, const std::st
       findings.error(relative, 0, what + " is not a plain file; " + effect);
       return std::nullopt;
     case FileState::kUnreadable:
-      findings.error(relative, 0,
-                     what + " cannot be read (check its permissions); " + effect);
+      findings.error(relative, 0, what + " cannot be read (check its permissions); " + effect);
       return std::nullopt;
     case FileState::kOk:
       break;
@@ -232,9 +231,8 @@ void check_tree(const std::string& root, Findings& findings) {
   }
   check_stray_topics(root, findings);
 
-  if (std::optional<std::string> bytes =
-          read_for_check(root, kProgressPath, "progress file",
-                         "the program reads no marks from it", findings)) {
+  if (std::optional<std::string> bytes = read_for_check(
+          root, kProgressPath, "progress file", "the program reads no marks from it", findings)) {
     check_progress(kProgressPath, *bytes, counts, findings);
   }
   const std::pair<const char*, int> information[] = {{kAboutProgramPath, kAboutProgramLines},
