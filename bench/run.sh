@@ -15,19 +15,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 runs=${RUNS:-10}
 
-# The tools: public ones only, from the distribution.
-missing=()
-command -v hyperfine >/dev/null || missing+=(hyperfine)
-command -v strace >/dev/null || missing+=(strace)
-[ -x /usr/bin/time ] || missing+=(time)
-command -v script >/dev/null || missing+=(bsdutils)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# The tools: public ones only, from the distribution (scripts/packages.d/bench.txt).
 bash scripts/install-deps.sh base bench
 
 # The program as shipped (default build type), the floor and the benchmark.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/layout.h"
 #include "exercise/scoring.h"
 #include "fuzz_support.h"
 #include "screens/algorytm.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-const std::string kDirectory = "algorithm/ALGORYTMY NA TEKSTACH";
+constexpr int kTopic = 3;
+const std::string kDirectory = topic_directory(kTopicTitles[kTopic]);
 
 std::vector<std::string> expected_lines(std::string_view b) {
   std::vector<std::string> lines;
@@ -86,16 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   keys += "k0";
   std::string output;
   {
-    fuzz::FuzzConsole screen(keys);
-    algorytm(3, kDirectory, "TYTUL", 4);
+    testing_support::ScriptedConsole screen(keys);
+    algorytm(kTopic, kDirectory, "TYTUL", 4);
     output = screen.output();
   }
   FUZZ_REQUIRE(!plik.is_open());
 
-  std::string frame = std::string(console::kClearBytes) +
-                      "\n  TYTUL:\n\n #==============================#\n |\n";
-  for (const std::string& line : shown) frame += " |  " + line + "\n";
-  frame += " |\n #==============================#\n\n";
+  std::string frame = std::string(console::kClearBytes) + "\n  TYTUL:\n\n";
+  frame += console::kFrameTop;
+  for (const std::string& line : shown) frame += std::string(console::kFrameIndent) + line + "\n";
+  frame += console::kFrameBottom;
+  frame += "\n";
   frame += "  lokalizacja plik: " + path + "\n\n";
   FUZZ_REQUIRE(output.compare(0, frame.size(), frame) == 0);
   if (!ends_early) {

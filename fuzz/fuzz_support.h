@@ -1,6 +1,7 @@
 // Helpers the fuzz targets share: a checked condition that stops the run,
 // a byte source that hands its bytes over in small pieces, the row rules of
-// the progress table, a console over fuzzed keys, and a scratch content tree.
+// the progress table, and a scratch content tree. The console over fuzzed
+// keys is the tests' scripted console (tests/support/scripted_console.h).
 #pragma once
 
 #include <unistd.h>
@@ -12,12 +13,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "console/console.h"
-#include "console/stream_console.h"
+#include "console/text_input.h"
 #include "study/globals.h"
 #include "study/progress.h"
-#include "study/text_input.h"
+#include "support/scripted_console.h"
 
 // Stops the run with a message, so libFuzzer records the input as a crash.
 #define FUZZ_REQUIRE(cond)                                                           \
@@ -54,24 +55,24 @@ class ChunkedSource : public ByteSource {
 // The row rules: in every row the end value 2 lies in slot 1 to 10, and no
 // slot before it holds a 2. Returns the number of marks of `row`.
 inline int checked_marks(const ProgressTable& table, int row) {
-  for (int slot = 1; slot <= kMaxMarks + 1; ++slot) {
+  for (int slot = 1; slot <= kMaxAlgorithms + 1; ++slot) {
     if (table[row][slot] == kRowEnd) {
       FUZZ_REQUIRE(mark_count(table, row) == slot - 1);
       return slot - 1;
     }
   }
-  FUZZ_REQUIRE(!"a row without its end value in slots 1 to 10");
+  FUZZ_REQUIRE(!"a row without its end value right behind at most nine marks");
   return 0;
 }
 
 inline void check_rows(const ProgressTable& table) {
-  for (int row = 0; row < kTopics; ++row) checked_marks(table, row);
+  for (int row = 0; row < kTopicCount; ++row) checked_marks(table, row);
 }
 
 // Whether two tables hold the same rows (the slots behind a row's end value
 // are no part of it).
 inline bool same_rows(const ProgressTable& a, const ProgressTable& b) {
-  for (int row = 0; row < kTopics; ++row) {
+  for (int row = 0; row < kTopicCount; ++row) {
     int n = checked_marks(a, row);
     if (checked_marks(b, row) != n) return false;
     for (int slot = 1; slot <= n; ++slot)
@@ -84,7 +85,7 @@ inline bool same_rows(const ProgressTable& a, const ProgressTable& b) {
 // by unmarked marks only: a list screen gives a short row a mark for every
 // title in memory, and that longer row reaches the file with the next save.
 inline bool same_rows_or_grown(const ProgressTable& stored, const ProgressTable& shown) {
-  for (int row = 0; row < kTopics; ++row) {
+  for (int row = 0; row < kTopicCount; ++row) {
     int n = checked_marks(stored, row);
     int m = checked_marks(shown, row);
     if (m < n) return false;
@@ -101,43 +102,22 @@ inline void load_from(std::string_view bytes, ProgressTable& table) {
   load_rows(in, table);
 }
 
-// "\n" written as "\r\n", as the file stream writes text.
-inline std::string with_crlf(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
+// The line between the parts of a structured fuzz input.
+inline constexpr std::string_view kPartBreak = "\n----\n";
+
+// The pieces of `text` between the separators `sep`.
+inline std::vector<std::string_view> split(std::string_view text, std::string_view sep) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    std::size_t at = text.find(sep);
+    if (at == std::string_view::npos) {
+      parts.push_back(text);
+      return parts;
+    }
+    parts.push_back(text.substr(0, at));
+    text.remove_prefix(at + sep.size());
   }
-  return out;
 }
-
-// Every byte written to the console, kept for the checks.
-class RecordingSink : public console::ByteSink {
- public:
-  void put(std::string_view bytes) override { bytes_.append(bytes); }
-  std::string bytes_;
-};
-
-// A console over fuzzed keys and lines, installed while it lives.
-class FuzzConsole {
- public:
-  explicit FuzzConsole(std::string_view input)
-      : source_(input, input.size() + 1, true), console_(source_, sink_) {
-    previous_ = console::use(&console_);
-  }
-  ~FuzzConsole() { console::use(previous_); }
-  const std::string& output() {
-    console_.flush();
-    return sink_.bytes_;
-  }
-
- private:
-  ChunkedSource source_;
-  RecordingSink sink_;
-  console::StreamConsole console_;
-  console::Console* previous_;
-};
-
 
 // A scratch folder, made the working directory for the whole run: under
 // FUZZ_SCRATCH when set, else in memory where the machine has /dev/shm, so

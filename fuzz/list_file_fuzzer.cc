@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "console/layout.h"
 #include "fuzz_support.h"
 #include "screens/algolista.h"
 #include "study/content.h"
 
 namespace {
 
-const std::string kTitle = "ALGORYTMY NUMERYCZNE";
-
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr int kTopic = 2;
+const std::string kTitle(kTopicTitles[kTopic]);
 
 // What the screen should list, read from the bytes without the program's
 // reader: the count line's number, then one line each.
 std::vector<std::string> expected_titles(std::string_view b) {
   std::size_t p = 0;
-  while (p < b.size() && is_space(b[p])) ++p;
+  while (p < b.size() && is_white_space(static_cast<unsigned char>(b[p]))) ++p;
   bool negative = false;
   if (p < b.size() && (b[p] == '+' || b[p] == '-')) negative = b[p++] == '-';
   std::size_t digits_from = p;
@@ -38,8 +38,8 @@ std::vector<std::string> expected_titles(std::string_view b) {
     overflow = value > INT_MAX || value < INT_MIN;
   }
   // A number out of range stands at its limit, and nothing more is read.
-  if (overflow) return negative ? std::vector<std::string>{} : std::vector<std::string>(10);
-  int shown = value < 0 ? 0 : (value > 10 ? 10 : static_cast<int>(value));
+  if (overflow) return negative ? std::vector<std::string>{} : std::vector<std::string>(kListRows);
+  int shown = value < 0 ? 0 : (value > kListRows ? kListRows : static_cast<int>(value));
   std::vector<std::string> titles(static_cast<std::size_t>(shown));
   // The rest of the count line, then one line per title; a missing line is
   // an empty title.
@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string output;
   {
-    fuzz::FuzzConsole screen("x0");  // a key without meaning, then back
-    algolista(kTitle, 2);
+    testing_support::ScriptedConsole screen("x0");  // a key without meaning, then back
+    algolista(kTitle, kTopic);
     output = screen.output();
   }
   FUZZ_REQUIRE(!plik.is_open());
@@ -82,10 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> titles = expected_titles(bytes);
   for (std::size_t k = 1; k <= titles.size(); ++k) {
     // No progress file: every title has a mark of its own, unmarked.
-    drawing += "  [" + std::to_string(k) + "]  [ ]  " + titles[k - 1] + "\n";
+    drawing += console::list_row_start(static_cast<int>(k), false) + titles[k - 1] + "\n";
   }
   drawing += "  [0]  POWROT\n\n  (WYBIERZ COS)";
   FUZZ_REQUIRE(output == drawing + "\a" + drawing);
-  FUZZ_REQUIRE(mark_count(t, 2) >= std::min<int>(static_cast<int>(titles.size()), kMaxMarks));
+  FUZZ_REQUIRE(mark_count(t, kTopic) >=
+               std::min<int>(static_cast<int>(titles.size()), kMaxAlgorithms));
   return 0;
 }

@@ -15,7 +15,7 @@ void check_saved_text(const std::string& text) {
     FUZZ_REQUIRE(c == ' ' || c == '\n' || c == '-' || (c >= '0' && c <= '9'));
     lines += c == '\n';
   }
-  FUZZ_REQUIRE(lines == kTopics);
+  FUZZ_REQUIRE(lines == kTopicCount);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Save and load again, with "\n" and with "\r\n" line breaks.
   std::string saved = format_rows(table);
   check_saved_text(saved);
-  for (const std::string& text : {saved, fuzz::with_crlf(saved)}) {
+  for (const std::string& text : {saved, format_rows(table, "\r\n")}) {
     ProgressTable back = {};
     fuzz::load_from(text, back);
     FUZZ_REQUIRE(fuzz::same_rows(table, back));
@@ -61,30 +61,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Every toggle the screens can make, each saved and loaded back.
-  for (int row = 0; row < kTopics; ++row) {
-    for (int number = 1; number <= kMaxMarks; ++number) {
+  for (int row = 0; row < kTopicCount; ++row) {
+    for (int number = 1; number <= kMaxAlgorithms; ++number) {
       ProgressTable toggled;
       std::memcpy(toggled, table, sizeof table);
       toggle_mark(toggled, row, number);
       fuzz::check_rows(toggled);
-      for (int r = 0; r < kTopics; ++r) {
-        for (int k = 1; k <= kMaxMarks; ++k) {
+      for (int r = 0; r < kTopicCount; ++r) {
+        for (int k = 1; k <= kMaxAlgorithms; ++k) {
           bool was = is_marked(table, r, k);
           bool is = is_marked(toggled, r, k);
           FUZZ_REQUIRE(r == row && k == number ? is != was : is == was);
         }
       }
       ProgressTable back = {};
-      fuzz::load_from(fuzz::with_crlf(format_rows(toggled)), back);
+      fuzz::load_from(format_rows(toggled, "\r\n"), back);
       FUZZ_REQUIRE(fuzz::same_rows(toggled, back));
     }
     // The list screen gives every title a mark; counts out of range included.
-    for (int count : {-1, 0, 1, 9, 10, 1000}) {
+    for (int count : {-1, 0, 1, kMaxAlgorithms, kListRows, 1000}) {
       ProgressTable grown;
       std::memcpy(grown, table, sizeof table);
       ensure_marks(grown, row, count);
       fuzz::check_rows(grown);
-      FUZZ_REQUIRE(mark_count(grown, row) >= std::min(std::max(count, 0), kMaxMarks));
+      FUZZ_REQUIRE(mark_count(grown, row) >= std::min(std::max(count, 0), kMaxAlgorithms));
     }
   }
   return 0;

@@ -14,7 +14,6 @@
 
 #include "fuzz_support.h"
 #include "screens/main_menu.h"
-#include "screens/zaczynajmy.h"
 #include "study/content.h"
 
 namespace {
@@ -34,20 +33,6 @@ const std::vector<std::string>& tree_files() {
   return files;
 }
 
-std::vector<std::string_view> split_parts(std::string_view input) {
-  std::vector<std::string_view> parts;
-  const std::string_view sep = "\n----\n";
-  for (;;) {
-    std::size_t at = input.find(sep);
-    if (at == std::string_view::npos) {
-      parts.push_back(input);
-      return parts;
-    }
-    parts.push_back(input.substr(0, at));
-    input.remove_prefix(at + sep.size());
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -57,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string_view> parts =
-      split_parts(std::string_view(reinterpret_cast<const char*>(data), size));
+      fuzz::split(std::string_view(reinterpret_cast<const char*>(data), size), fuzz::kPartBreak);
   std::error_code ec;
   std::filesystem::remove_all("algorithm", ec);
   std::filesystem::remove_all("home", ec);
@@ -70,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   reset_program_state();
   {
-    fuzz::FuzzConsole screen(parts[0]);
+    testing_support::ScriptedConsole screen{std::string(parts[0])};
     FUZZ_REQUIRE(main_menu() == 0);
     screen.output();
   }
@@ -78,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Rows are whole once a list screen has loaded them (before, all zeros).
   bool loaded = false;
-  for (int row = 0; row < kTopics; ++row)
+  for (int row = 0; row < kTopicCount; ++row)
     for (int slot = 0; slot < kSlots; ++slot) loaded |= t[row][slot] != 0;
   if (loaded) fuzz::check_rows(t);
 
@@ -87,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!existed || after != before) {
       ProgressTable stored = {};
       fuzz::load_from(after, stored);
-      FUZZ_REQUIRE(after == fuzz::with_crlf(format_rows(stored)));
+      FUZZ_REQUIRE(after == format_rows(stored, "\r\n"));
       FUZZ_REQUIRE(fuzz::same_rows_or_grown(stored, t));
     }
   }

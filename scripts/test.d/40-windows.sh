@@ -15,9 +15,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # The native program the parity test compares with, and the Linux package.
 cmake -S . -B build-wposix -DCMAKE_BUILD_TYPE=Release -DALGORYTMY_TESTS=OFF > /dev/null
-targets=algorytmy
-[ -e tools/CMakeLists.txt ] && targets="algorytmy algorytmy-check"
-cmake --build build-wposix -j"$jobs" --target $targets
+cmake --build build-wposix -j"$jobs" --target algorytmy algorytmy-check
 
 # The toolchain counts at the first configure only.
 toolchain=()

@@ -24,9 +24,9 @@ export FUZZ_SCRATCH=$scratch
 # step give the same verdict on every run of the same commit; FUZZ_SECONDS
 # runs each target for that long instead, with a random seed, to explore.
 declare -A runs=([progress]=30000 [list_file]=150000 [algorithm_file]=25000
-                 [scoring]=400000 [session]=15000)
+                 [scoring]=400000 [session]=15000 [repair]=12000)
 failed=0
-for target in progress list_file algorithm_file scoring session; do
+for target in progress list_file algorithm_file scoring session repair; do
   if [ -n "${FUZZ_SECONDS:-}" ]; then
     budget=(-max_total_time="$seconds")
   else

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "study/text_input.h"
+#include "console/text_input.h"
 
 namespace console {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/layout.h"
 #include "exercise/scoring.h"
 #include "study/globals.h"
 
@@ -18,18 +19,19 @@ void proba(std::string path) {
   while (plik.get_line(s)) append_normalised(model, model_line(s));
   plik.close();
 
-  console::write("\n #==============================#\n |\n");
+  console::write("\n");
+  console::write(console::kFrameTop);
 
   // The attempt: every typed line, whole, up to the exact line "koniec". An
   // end of input ends it too, with what was typed so far.
   std::string attempt;
   for (;;) {
-    console::write(" |  ");
+    console::write(console::kFrameIndent);
     if (!console::line(s) || s == "koniec") break;
     append_normalised(attempt, s);
   }
 
-  console::write(" |\n #==============================#\n");
+  console::write(console::kFrameBottom);
 
   Score r = score(model, attempt);
   if (r.correct) {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/layout.h"
 #include "exercise/proba.h"
 #include "study/content.h"
 #include "study/globals.h"
+#include "study/progress_file.h"
 
 void algorytm(int index, std::string directory, std::string title, int number) {
   s3 = std::to_string(number);
@@ -15,15 +17,17 @@ void algorytm(int index, std::string directory, std::string title, int number) {
   char key;
   do {
     console::clear();
-    std::string screen = "\n  " + title + ":\n\n #==============================#\n |\n";
+    std::string screen = "\n  " + title + ":\n\n";
+    screen += console::kFrameTop;
     plik.open_read(path);
     while (plik.get_line(line)) {
-      screen += " |  ";
+      screen += console::kFrameIndent;
       screen += line;
       screen += "\n";
     }
     plik.close();
-    screen += " |\n #==============================#\n\n";
+    screen += console::kFrameBottom;
+    screen += "\n";
     screen += "  lokalizacja plik: " + s1 + "/" + s3 + ".txt\n\n";
     screen += "  [1]  SPROBOJ NAPISAC ALGORYTM\n";
     screen += is_marked(t, index, number) ? "  [2]  ODZNACZ\n" : "  [2]  ZAZNACZ\n";

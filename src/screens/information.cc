@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/layout.h"
 #include "study/content.h"
 #include "study/globals.h"
 
@@ -18,7 +19,9 @@ void show_information(const char* heading, const char* path, int lines) {
     // A line the file does not hold shows empty, not as the last text read.
     s.clear();
     plik.get_line(s);
-    screen += "  " + s + "\n";
+    screen += console::kInformationIndent;
+    screen += s;
+    screen += "\n";
   }
   screen += "\n  (WCISNIJ DOWOLNY KLAWISZ)";
   plik.close();
@@ -28,6 +31,8 @@ void show_information(const char* heading, const char* path, int lines) {
 
 }  // namespace
 
-void oprogramie() { show_information("\n  O PROGRAMIE:\n\n", kAboutProgramPath, 15); }
+void oprogramie() {
+  show_information("\n  O PROGRAMIE:\n\n", kAboutProgramPath, kAboutProgramLines);
+}
 
-void oautorze() { show_information("\n  O AUTORZE:\n\n", kAboutAuthorPath, 14); }
+void oautorze() { show_information("\n  O AUTORZE:\n\n", kAboutAuthorPath, kAboutAuthorLines); }

@@ -1,6 +1,8 @@
 #pragma once
 
-// The information screen about the program: 15 lines of its file.
+// The information screen about the program: kAboutProgramLines lines of its
+// file (study/content.h).
 void oprogramie();
-// The information screen about the author: 14 lines of its file.
+// The information screen about the author: kAboutAuthorLines lines of its
+// file.
 void oautorze();

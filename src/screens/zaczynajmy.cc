@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "screens/algolista.h"
+#include "study/content.h"
 
 void zaczynajmy() {
   char key;
@@ -18,7 +19,7 @@ void zaczynajmy() {
     screen += "  [0]  POWROT\n\n  (WYBIERZ COS)";
     console::write(screen);
     key = console::key();
-    if (key >= '1' && key <= '6') {
+    if (key >= '1' && key < '1' + kTopicCount) {
       int index = key - '1';
       algolista(std::string(kTopicTitles[index]), index);
     } else if (key != '0') {

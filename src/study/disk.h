@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "study/text_input.h"
+#include "console/byte_source.h"
 
 namespace disk {
 

@@ -2,49 +2,49 @@
 
 #include <algorithm>
 
-#include "study/globals.h"
-
-void load_rows(TextInput& in, ProgressTable& table) {
+void load_rows(TextInput& in, ProgressTable& table, const ValueSeen& seen) {
   int row = 0;
-  for (; row < kTopics; ++row) {
+  for (; row < kTopicCount; ++row) {
     int slot = 1;
     int value = 0;
     bool ended = false;
     while (in.get_int(value)) {
+      if (seen) seen(row, value);
       if (value == kRowEnd) {
         ended = true;
         break;
       }
       // A tenth mark and more have no slot: they are skipped, and the row
       // still ends at its own end value, so the rows behind stay aligned.
-      if (slot <= kMaxMarks) table[row][slot++] = value;
+      if (slot <= kMaxAlgorithms) table[row][slot++] = value;
     }
     table[row][slot] = kRowEnd;
     if (!ended) break;
   }
-  for (++row; row < kTopics; ++row) table[row][1] = kRowEnd;
+  for (++row; row < kTopicCount; ++row) table[row][1] = kRowEnd;
 }
 
-std::string format_rows(const ProgressTable& table) {
+std::string format_rows(const ProgressTable& table, std::string_view line_break) {
   std::string out;
-  for (int row = 0; row < kTopics; ++row) {
-    for (int slot = 1; slot <= kMaxMarks && table[row][slot] != kRowEnd; ++slot) {
+  for (int row = 0; row < kTopicCount; ++row) {
+    for (int slot = 1; slot <= kMaxAlgorithms && table[row][slot] != kRowEnd; ++slot) {
       out += std::to_string(table[row][slot]);
       out += ' ';
     }
-    out += "2\n";
+    out += std::to_string(kRowEnd);
+    out += line_break;
   }
   return out;
 }
 
 int mark_count(const ProgressTable& table, int row) {
   int n = 0;
-  while (n < kMaxMarks && table[row][n + 1] != kRowEnd) ++n;
+  while (n < kMaxAlgorithms && table[row][n + 1] != kRowEnd) ++n;
   return n;
 }
 
 void ensure_marks(ProgressTable& table, int row, int count) {
-  int want = std::min(count, kMaxMarks);
+  int want = std::min(count, kMaxAlgorithms);
   int have = mark_count(table, row);
   if (have >= want) return;
   for (int slot = have + 1; slot <= want; ++slot) table[row][slot] = 0;
@@ -56,20 +56,7 @@ bool is_marked(const ProgressTable& table, int row, int number) {
 }
 
 void toggle_mark(ProgressTable& table, int row, int number) {
-  if (number < 1 || number > kMaxMarks) return;
+  if (number < 1 || number > kMaxAlgorithms) return;
   ensure_marks(table, row, number);
   table[row][number] = table[row][number] != 0 ? 0 : 1;
-}
-
-void tabela() {
-  plik.open_read(kProgressPath);
-  TextInput& in = plik.input();
-  load_rows(in, t);
-  plik.close();
-}
-
-void save_progress() {
-  plik.open_write(kProgressPath);
-  plik.write(format_rows(t));
-  plik.close();
 }

@@ -1,37 +1,46 @@
-// The progress table: the learned marks of every topic, and the progress
-// file that keeps them. Row r belongs to topic index r; slots 1 to n hold the
+// The progress table: the learned marks of every topic, as pure functions
+// of a table and of text; the load and save through the file stream are in
+// progress_file.h. Row r belongs to topic index r; slots 1 to n hold the
 // marks of algorithms 1 to n and slot n + 1 the row end value 2. Slot 0 is
 // never used. A mark is 0 (not learned) or any other value but 2 (learned).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
-#include "study/text_input.h"
+#include "console/text_input.h"
+#include "study/content.h"
 
-inline constexpr int kTopics = 6;
-inline constexpr int kSlots = 11;
-inline constexpr int kMaxMarks = 9;
+// A mark for each algorithm a topic can hold, the row end value behind the
+// last one, and slot 0.
+inline constexpr int kSlots = kMaxAlgorithms + 2;
 inline constexpr int kRowEnd = 2;
 inline constexpr const char* kProgressPath = "home/staty.txt";
 
-using ProgressTable = std::int32_t[kTopics][kSlots];
+using ProgressTable = std::int32_t[kTopicCount][kSlots];
 
-// Reads the six rows from `in`: integers separated by any white space, a row
+// Told of each integer the load reads: the row it falls in and the value (a
+// mark, or the row end value). For a tool that follows the load.
+using ValueSeen = std::function<void(int row, int value)>;
+
+// Reads the rows from `in`: integers separated by any white space, a row
 // ending at the first 2. A failed read ends the load: the row it falls in
 // ends after the marks it got, and the rows behind it are left without
 // marks. Marks past the ninth are skipped up to the row's end value.
-void load_rows(TextInput& in, ProgressTable& table);
+void load_rows(TextInput& in, ProgressTable& table, const ValueSeen& seen = {});
 
-// The six rows as the progress file holds them: each mark followed by a
-// blank, then "2" and a line break ("\n"; the file stream writes "\r\n").
-std::string format_rows(const ProgressTable& table);
+// The rows as the progress file holds them: each mark followed by a blank,
+// then "2" and `line_break` (the file stream writes "\n" as "\r\n", so the
+// file's bytes are those with "\r\n").
+std::string format_rows(const ProgressTable& table, std::string_view line_break = "\n");
 
 // The number of marks in a row: the slots before its end value.
 int mark_count(const ProgressTable& table, int row);
 
-// Gives a row at least min(count, 9) marks, new ones unmarked, so that every
-// title of a list of `count` titles has a mark of its own.
+// Gives a row at least min(count, kMaxAlgorithms) marks, new ones unmarked, so
+// that every title of a list of `count` titles has a mark of its own.
 void ensure_marks(ProgressTable& table, int row, int count);
 
 // Whether algorithm `number` of topic `row` is marked; false when the row
@@ -40,9 +49,3 @@ bool is_marked(const ProgressTable& table, int row, int number);
 
 // Marks an unmarked algorithm (1) or unmarks a marked one (0).
 void toggle_mark(ProgressTable& table, int row, int number);
-
-// Loads `t` from the progress file (through `plik`).
-void tabela();
-
-// Writes all of `t` to the progress file (through `plik`), replacing it.
-void save_progress();

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "study/text_input.h"
+#include "console/text_input.h"
 
 class TextFile {
  public:

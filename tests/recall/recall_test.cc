@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/zaczynajmy.h"
+#include "console/text_input.h"
+#include "study/content.h"
 #include "support/temp_tree.h"
 
 namespace {
@@ -36,19 +37,13 @@ bool read_bytes(const fs::path& path, std::string& bytes) {
   return true;
 }
 
-// The lines of a file: "\n" or "\r\n" ends a line, and an empty rest after
-// the last line break is no line.
-std::vector<std::string> lines_of(const std::string& bytes) {
+// The lines of a file, read as the program reads them.
+std::vector<std::string> file_lines(const std::string& bytes) {
+  StringSource source(bytes);
+  TextInput in;
+  in.attach(&source);
   std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < bytes.size()) {
-    std::size_t nl = bytes.find('\n', from);
-    std::size_t end = nl == std::string::npos ? bytes.size() : nl;
-    std::string line = bytes.substr(from, end - from);
-    if (nl != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    from = end + 1;
-  }
+  for (std::string line; in.get_line(line);) lines.push_back(line);
   return lines;
 }
 
@@ -98,8 +93,8 @@ class RecallTest : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(RecallTest, TypingTheAlgorithmBackIsJudgedCorrect) {
   auto [topic, number] = GetParam();
-  std::string folder = "algorithm/" + std::string(kTopicTitles[static_cast<std::size_t>(topic)]);
-  std::string relative = folder + "/" + std::to_string(number) + ".txt";
+  std::string folder = topic_directory(kTopicTitles[static_cast<std::size_t>(topic)]);
+  std::string relative = algorithm_path(folder, number);
   SCOPED_TRACE(relative);
   std::string bytes;
   ASSERT_TRUE(read_bytes(fs::path(kData) / relative, bytes)) << "the algorithm file is missing";
@@ -107,7 +102,7 @@ TEST_P(RecallTest, TypingTheAlgorithmBackIsJudgedCorrect) {
   // What the learner types: each line up to its first '/'.
   std::vector<std::string> typed;
   int last_with_code = -1;
-  for (const std::string& line : lines_of(bytes)) {
+  for (const std::string& line : file_lines(bytes)) {
     typed.push_back(line.substr(0, line.find('/')));
     ASSERT_NE(typed.back(), "koniec") << "a line the learner types would end the exercise";
     if (typed.back().find_first_not_of(" \t") != std::string::npos) {
@@ -156,7 +151,8 @@ std::string case_name(const testing::TestParamInfo<std::tuple<int, int>>& info) 
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedAlgorithm, RecallTest,
-                         testing::Combine(testing::Range(0, 6), testing::Range(1, 10)),
+                         testing::Combine(testing::Range(0, kTopicCount),
+                                          testing::Range(1, kMaxAlgorithms + 1)),
                          case_name);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "screens_fixture.h"
 #include "study/globals.h"
+#include "study/progress_file.h"
 #include "support/scripted_console.h"
 #include "support/temp_tree.h"
 

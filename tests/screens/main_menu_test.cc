@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/zaczynajmy.h"
+#include "study/content.h"
 #include "screens_fixture.h"
 #include "study/globals.h"
 #include "support/scripted_console.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "study/globals.h"
+#include "study/progress_file.h"
 #include "support/temp_tree.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(ProgressLoad, BrokenFilesLeaveEveryRowWellFormed) {
     for (auto& row : table)
       for (auto& slot : row) slot = 7;
     load_text(c.text, table);
-    for (int r = 0; r < kTopics; ++r) {
+    for (int r = 0; r < kTopicCount; ++r) {
       SCOPED_TRACE(std::string(c.name) + ", row " + std::to_string(r));
       EXPECT_EQ(mark_count(table, r), c.counts[r]);
       EXPECT_EQ(table[r][c.counts[r] + 1], kRowEnd);
@@ -96,17 +97,32 @@ TEST(ProgressLoad, ExtraMarksAreSkippedSoLaterRowsStayAligned) {
   EXPECT_EQ(row_of(table, 1)[2], 2);
 }
 
+TEST(ProgressLoad, TellsEachValueItReadsWithItsRow) {
+  ProgressTable table = {};
+  StringSource source("1 1 1 1 1 1 1 1 1 0 5 2\n0 2\nx 2\n");
+  TextInput in;
+  in.attach(&source);
+  std::vector<std::pair<int, int>> seen;
+  load_rows(in, table, [&](int row, int value) { seen.emplace_back(row, value); });
+  // The marks the load skips are told too; nothing behind the failed read.
+  std::vector<std::pair<int, int>> want;
+  for (int k = 0; k < 9; ++k) want.emplace_back(0, 1);
+  want.insert(want.end(), {{0, 0}, {0, 5}, {0, 2}, {1, 0}, {1, 2}});
+  EXPECT_EQ(seen, want);
+}
+
 TEST(ProgressFormat, WritesEachMarkWithABlankThenTheRowEnd) {
   ProgressTable table = {};
   load_text(kSixRows, table);
   EXPECT_EQ(format_rows(table), kSixRows);
+  EXPECT_EQ(format_rows(table, "\r\n").substr(0, 18), "0 1 0 0 2\r\n0 0 2\r\n");
 }
 
 TEST(ProgressFormat, NeverLoadedTableStaysInsideItsRows) {
   // A table of zeros has no end values: each row stops after nine marks.
   ProgressTable zeros = {};
   std::string rows;
-  for (int r = 0; r < kTopics; ++r) rows += "0 0 0 0 0 0 0 0 0 2\n";
+  for (int r = 0; r < kTopicCount; ++r) rows += "0 0 0 0 0 0 0 0 0 2\n";
   EXPECT_EQ(format_rows(zeros), rows);
 }
 
@@ -167,7 +183,7 @@ TEST(ProgressFile, MissingFileLoadsEmptyRows) {
   TempTree tree;
   t[0][1] = 1;
   tabela();
-  for (int r = 0; r < kTopics; ++r) EXPECT_EQ(mark_count(t, r), 0);
+  for (int r = 0; r < kTopicCount; ++r) EXPECT_EQ(mark_count(t, r), 0);
   EXPECT_FALSE(plik.is_open());
 }
 

@@ -1,5 +1,6 @@
-// A console for tests: keys and lines come from one string, exactly as from
-// a pipe, and every byte written is recorded, clears and bells included.
+// A console for tests and fuzz targets: keys and lines come from one string,
+// exactly as from a pipe, and every byte written is recorded, clears and
+// bells included. It is the console the screens use while it lives.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/stream_console.h"
-#include "study/text_input.h"
+#include "console/byte_source.h"
 
 namespace testing_support {
 

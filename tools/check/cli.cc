@@ -16,13 +16,9 @@ constexpr const char* kUsage =
     "'path:line: warning: ...' (line 0: the file as a whole), then a summary.\n"
     "  --strict           warnings count as errors for the exit status\n"
     "  --repair-progress  rewrite home/staty.txt to agree with the list files,\n"
-    "                     keeping every learned mark whose algorithm is still listed\n"
+    "                     keeping every mark the program shows in the lists\n"
     "Exit status: 0 no errors, 1 errors found (or the repair failed),\n"
     "2 the tree cannot be read or the command line is wrong.\n";
-
-std::string count_of(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 }  // namespace
 

@@ -1,11 +1,12 @@
 #include "check/file_rules.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
 
+#include "console/layout.h"
+#include "console/text_input.h"
 #include "exercise/scoring.h"
-#include "screens/zaczynajmy.h"
-#include "study/text_input.h"
+#include "study/list_file.h"
 
 namespace check {
 
@@ -18,14 +19,7 @@ constexpr int kSameKindLimit = 10;
 // Counting stops here: a file this long is wrong whatever the exact number.
 constexpr std::size_t kLineCountLimit = 1000;
 
-// The white space the integer reader skips.
-bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 bool is_printable(unsigned char c) { return (c >= 0x20 && c < 0x7f) || c == '\t'; }
-
-std::string plural(long n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 std::string hex_byte(unsigned char c) {
   char text[8];
@@ -33,8 +27,69 @@ std::string hex_byte(unsigned char c) {
   return text;
 }
 
-std::string row_name(int row) {
-  return "row " + std::to_string(row + 1) + " (" + std::string(kTopicTitles[row]) + ")";
+// The line numbers of a file's bytes, for the findings: line 1 runs up to
+// and including the first "\n", line 2 up to the second, and so on, as the
+// program's reader ends lines.
+class LineMap {
+ public:
+  explicit LineMap(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n') breaks_.push_back(i);
+    }
+    open_last_ = !bytes.empty() && bytes.back() != '\n';
+  }
+  // The line of the byte at `offset` (the end of the file: the line a read
+  // there would begin).
+  int line_at(std::size_t offset) const {
+    return 1 + static_cast<int>(std::lower_bound(breaks_.begin(), breaks_.end(), offset) -
+                                breaks_.begin());
+  }
+  // The number a line behind the file's last line would have.
+  int after_last() const { return 1 + static_cast<int>(breaks_.size()) + (open_last_ ? 1 : 0); }
+
+ private:
+  std::vector<std::size_t> breaks_;
+  bool open_last_;
+};
+
+// A reader over bytes held in memory, as the program reads its files.
+struct BytesInput {
+  explicit BytesInput(std::string_view bytes) : source(std::string(bytes)) { in.attach(&source); }
+  BytesInput(const BytesInput&) = delete;
+  BytesInput& operator=(const BytesInput&) = delete;
+  StringSource source;
+  TextInput in;
+};
+
+// The lines of a file as the program reads them: lines until a read
+// fails; at most `limit` of them, `more` telling whether others follow.
+struct FileLines {
+  std::vector<std::string> lines;
+  bool more = false;
+};
+FileLines read_lines(std::string_view bytes, std::size_t limit) {
+  BytesInput file(bytes);
+  FileLines out;
+  std::string line;
+  while (file.in.get_line(line)) {
+    if (out.lines.size() == limit) {
+      out.more = true;
+      break;
+    }
+    out.lines.push_back(line);
+  }
+  return out;
+}
+
+// The text that stands at `offset` after any white space: up to the next
+// white space.
+std::string word_at(std::string_view bytes, std::size_t& offset) {
+  while (offset < bytes.size() && is_white_space(static_cast<unsigned char>(bytes[offset]))) {
+    ++offset;
+  }
+  std::size_t end = offset;
+  while (end < bytes.size() && !is_white_space(static_cast<unsigned char>(bytes[end]))) ++end;
+  return std::string(bytes.substr(offset, end - offset));
 }
 
 // Warnings of one kind in one file, at most kSameKindLimit of them listed.
@@ -47,7 +102,7 @@ class LimitedWarnings {
   ~LimitedWarnings() {
     if (dropped_ > 0) {
       findings_.warning(path_, first_dropped_,
-                        plural(dropped_, "more line", "more lines") + " from here on with " +
+                        count_of(dropped_, "more line", "more lines") + " from here on with " +
                             kind_ + " (not listed one by one)");
     }
   }
@@ -89,7 +144,7 @@ void check_bytes(std::string_view line, int number, LimitedWarnings& out) {
   if (count == 0) return;
   std::string message = "byte " + hex_byte(static_cast<unsigned char>(line[first])) +
                         " at column " + std::to_string(first + 1);
-  if (count > 1) message += " and " + plural(count - 1, "more byte", "more bytes");
+  if (count > 1) message += " and " + count_of(count - 1, "more byte", "more bytes");
   message +=
       " outside printable ASCII; screens show such bytes differently from console to "
       "console";
@@ -107,7 +162,8 @@ void check_width(std::string_view prefix, std::string_view line, int number, con
   if (columns > room) {
     out.add(number, "line is " + std::to_string(columns) + " columns wide; " + where +
                         " has room for " + std::to_string(room) +
-                        " before the line runs over the 80-column screen");
+                        " before the line runs over the " + std::to_string(kScreenColumns) +
+                        "-column screen");
   }
 }
 
@@ -184,27 +240,9 @@ bool looks_binary(std::string_view bytes) {
   for (char c : bytes) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u == 0) return true;
-    control += (u < 0x20 && !is_space(u)) || u == 0x7f;
+    control += (u < 0x20 && !is_white_space(u)) || u == 0x7f;
   }
   return control * 8 > bytes.size();
-}
-
-Lines split_lines(std::string_view bytes, std::size_t max_lines) {
-  Lines out;
-  while (!bytes.empty()) {
-    if (out.lines.size() == max_lines) {
-      out.more = true;
-      break;
-    }
-    std::size_t nl = bytes.find('\n');
-    std::string_view line = bytes.substr(0, nl);
-    if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-    }
-    out.lines.push_back(line);
-    bytes.remove_prefix(nl == std::string_view::npos ? bytes.size() : nl + 1);
-  }
-  return out;
 }
 
 int screen_columns(std::string_view prefix, std::string_view line) {
@@ -215,56 +253,73 @@ int screen_columns(std::string_view prefix, std::string_view line) {
   return column - static_cast<int>(prefix.size());
 }
 
+namespace {
+
+const std::string kAlgorithmRange = "0 to " + std::to_string(kMaxAlgorithms);
+
+// What the list screen does with a count outside 0 to 9.
+std::string out_of_range(const ListCount& count) {
+  if (count.titles == 0) return "the list shows no algorithms";
+  if (!count.read) {
+    return "the program reads it as " + std::to_string(count.value) +
+           " and stops reading the file there, so the list shows " + std::to_string(count.titles) +
+           " empty titles";
+  }
+  std::string shown = count.value > kListRows ? "only the first " + std::to_string(kListRows)
+                                              : std::to_string(kListRows);
+  return "the list shows " + shown + " titles, and no key chooses title " +
+         std::to_string(kMaxAlgorithms + 1);
+}
+
+}  // namespace
+
 ListContent check_list(const std::string& path, std::string_view bytes, Findings& findings) {
   ListContent out;
-  std::size_t first = 0;
-  while (first < bytes.size() && is_space(static_cast<unsigned char>(bytes[first]))) ++first;
-  if (first == bytes.size()) {
+  const LineMap lines(bytes);
+  BytesInput file(bytes);
+  const ListCount count = read_count_line(file.in);
+  // The count as it stands in the file, for the messages.
+  std::size_t count_at = 0;
+  const std::string count_text = word_at(bytes, count_at);
+  if (count_text.empty()) {
     findings.error(path, 1,
-                   "no count: the file must begin with the number of algorithms (0 to 9)");
+                   "no count: the file must begin with the number of algorithms (" +
+                       kAlgorithmRange +
+                       "); the list screen reads a count of 0 and shows no algorithms");
     return out;
   }
-  // The count is read as the list screen reads it.
-  StringSource source{std::string(bytes)};
-  TextInput in;
-  in.attach(&source);
-  int count = 0;
-  bool read = in.get_int(count);
-  int count_line = 1;
-  for (std::size_t i = 0; i < first; ++i) count_line += bytes[i] == '\n';
-
-  std::size_t end_of_first = bytes.find_first_of(" \t\r\n", first);
-  std::string_view first_text = bytes.substr(first, end_of_first - first);
-  if (!read && count == 0) {
+  const int count_line = lines.line_at(count_at);
+  if (!count.read && count.value == 0) {
     findings.error(path, count_line,
-                   "no count: the file must begin with the number of algorithms (0 to 9), "
-                   "not " + in_quotes(first_text, 30) +
+                   "no count: the file must begin with the number of algorithms (" +
+                       kAlgorithmRange + "), not " + in_quotes(count_text, 30) +
+                       "; the list screen reads a count of 0 and shows no algorithms" +
                        (starts_with_mark(bytes) ? kByteOrderMarkAdvice : ""));
     return out;
   }
-  if (!read || count < 0 || count > kMaxAlgorithms) {
+  if (!count.read || count.value < 0 || count.value > kMaxAlgorithms) {
     findings.error(path, count_line,
-                   "the count " + in_quotes(first_text, 30) +
-                       " is out of range: a topic holds 0 to 9 algorithms");
+                   "the count " + in_quotes(count_text, 30) + " is out of range: a topic holds " +
+                       kAlgorithmRange + " algorithms; " + out_of_range(count));
   } else {
-    out.count = count;
+    out.count = count.value;
   }
-  int covered = count < 0 ? 0 : (count > kMaxAlgorithms ? kMaxAlgorithms : count);
-  out.shown = covered;
+  out.choosable = std::min(count.titles, kMaxAlgorithms);
+
   bool binary = looks_binary(bytes);
   if (binary) warn_binary(path, findings);
-  Lines lines = split_lines(bytes, kLineCountLimit);
-  int total = static_cast<int>(lines.lines.size());
-  int available = total - count_line;
   LimitedWarnings bytes_warnings(findings, path, "bytes outside printable ASCII");
   LimitedWarnings width_warnings(findings, path, "lines too wide");
-  for (int k = 1; k <= covered && k <= available; ++k) {
-    int number = count_line + k;
-    std::string_view title = lines.lines[static_cast<std::size_t>(number - 1)];
-    out.titles.emplace_back(title);
+  std::string title;
+  for (int k = 1; k <= count.titles; ++k) {
+    int number = lines.line_at(file.in.offset());
+    if (!read_title(file.in, title)) break;
+    out.titles.push_back(title);
     if (binary) continue;
     if (blank_from(title, 0)) {
-      findings.warning(path, number, "the title of algorithm " + std::to_string(k) + " is empty");
+      findings.warning(path, number,
+                       "the title of algorithm " + std::to_string(k) +
+                           " is empty: its row on the list screen shows no title");
       continue;
     }
     bool lower = false;
@@ -274,39 +329,56 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
                        "title " + in_quotes(title) + " is not in upper case, as all screen text is");
     }
     check_bytes(title, number, bytes_warnings);
-    int room = kScreenColumns - static_cast<int>(kListRowPrefix.size());
-    int columns = screen_columns(kListRowPrefix, title);
+    std::string row = console::list_row_start(k, false);
+    int room = kScreenColumns - static_cast<int>(row.size());
+    int columns = screen_columns(row, title);
     if (columns > room) {
       width_warnings.add(number, "title is " + std::to_string(columns) +
                                      " columns wide; the list screen has room for " +
-                                     std::to_string(room));
+                                     std::to_string(room) + " before the row runs over the " +
+                                     std::to_string(kScreenColumns) + "-column screen");
     }
   }
-  if (out.count && available < covered) {
-    findings.error(path, total + 1,
-                   "the count is " + std::to_string(count) + " but only " +
-                       plural(available < 0 ? 0 : available, "title line follows",
-                              "title lines follow") +
+  if (!out.count) return out;
+  int found = static_cast<int>(out.titles.size());
+  if (found < count.titles) {
+    findings.error(path, lines.after_last(),
+                   "the count is " + std::to_string(count.value) + " but only " +
+                       count_of(found, "title line follows", "title lines follow") +
                        "; the missing titles show empty");
-  } else if (out.count && available > covered) {
-    int extra = available - covered;
-    findings.warning(path, count_line + covered + 1,
-                     (lines.more ? std::string("many lines") : plural(extra, "line", "lines")) +
-                         " after the last title the count (" + std::to_string(count) +
+    return out;
+  }
+  // The lines behind the last title, which the list screen never reads.
+  int first_unread = lines.line_at(file.in.offset());
+  long extra = 0;
+  bool many = false;
+  for (std::string line; file.in.get_line(line); ++extra) {
+    if (extra == static_cast<long>(kLineCountLimit)) {
+      many = true;
+      break;
+    }
+  }
+  if (extra > 0) {
+    findings.warning(path, first_unread,
+                     (many ? std::string("many lines") : count_of(extra, "line", "lines")) +
+                         " after the last title the count (" + std::to_string(count.value) +
                          ") covers are never shown; raise the count or remove them");
   }
   return out;
 }
 
 void check_algorithm(const std::string& path, std::string_view bytes, Findings& findings) {
-  Lines lines = split_lines(bytes, kLineCountLimit);
-  std::size_t total = lines.lines.size();
+  FileLines file = read_lines(bytes, kLineCountLimit);
+  std::size_t total = file.lines.size();
   if (total > static_cast<std::size_t>(kMaxAlgorithmLines)) {
-    std::string how_many = lines.more ? "more than " + std::to_string(kLineCountLimit)
-                                      : std::to_string(total);
-    findings.error(path, kMaxAlgorithmLines + 1,
-                   "the file has " + how_many +
-                       " lines; an algorithm has at most 40, the exercise takes no more");
+    std::string how_many =
+        file.more ? "more than " + std::to_string(kLineCountLimit) : std::to_string(total);
+    findings.warning(path, kMaxAlgorithmLines + 1,
+                     "the file has " + how_many + " lines, more than the " +
+                         std::to_string(kMaxAlgorithmLines) +
+                         " an algorithm should have: the program shows every line in the "
+                         "frame and the exercise expects every line typed, so the pupil has "
+                         "all of them to learn; shorten or split the algorithm");
   }
   if (looks_binary(bytes)) {
     warn_binary(path, findings);
@@ -318,7 +390,7 @@ void check_algorithm(const std::string& path, std::string_view bytes, Findings& 
   std::string model;
   bool comment_open = false;
   for (std::size_t i = 0; i < total; ++i) {
-    std::string_view line = lines.lines[i];
+    std::string_view line = file.lines[i];
     int number = static_cast<int>(i + 1);
     if (comment_open) {
       // Inside a /* comment begun above: its lines are not code, but the
@@ -329,7 +401,7 @@ void check_algorithm(const std::string& path, std::string_view bytes, Findings& 
       if (!problem.empty()) slash_warnings.add(number, std::move(problem));
     }
     check_bytes(line, number, bytes_warnings);
-    check_width(kFramePrefix, line, number, "the frame", width_warnings);
+    check_width(console::kFrameIndent, line, number, "the frame", width_warnings);
     append_normalised(model, model_line(line));
   }
   if (model.empty()) {
@@ -341,11 +413,11 @@ void check_algorithm(const std::string& path, std::string_view bytes, Findings& 
 
 void check_information(const std::string& path, std::string_view bytes, int shown_lines,
                        Findings& findings) {
-  Lines lines = split_lines(bytes, kLineCountLimit);
-  int total = static_cast<int>(lines.lines.size());
+  FileLines file = read_lines(bytes, kLineCountLimit);
+  int total = static_cast<int>(file.lines.size());
   if (total < shown_lines) {
     findings.error(path, 0,
-                   "the file has " + plural(total, "line", "lines") + "; its screen shows " +
+                   "the file has " + count_of(total, "line", "lines") + "; its screen shows " +
                        std::to_string(shown_lines) + ", so the last " +
                        std::to_string(shown_lines - total) + " show empty");
   } else if (total > shown_lines) {
@@ -361,108 +433,119 @@ void check_information(const std::string& path, std::string_view bytes, int show
   LimitedWarnings bytes_warnings(findings, path, "bytes outside printable ASCII");
   LimitedWarnings width_warnings(findings, path, "lines too wide");
   for (int i = 0; i < total && i < shown_lines; ++i) {
-    std::string_view line = lines.lines[static_cast<std::size_t>(i)];
+    std::string_view line = file.lines[static_cast<std::size_t>(i)];
     check_bytes(line, i + 1, bytes_warnings);
-    check_width(kInformationPrefix, line, i + 1, "the screen", width_warnings);
+    check_width(console::kInformationIndent, line, i + 1, "the screen", width_warnings);
   }
 }
 
-ProgressContent parse_progress(std::string_view bytes) {
-  ProgressContent out;
-  ProgressRow row;
-  bool row_started = false;
-  int line = 1;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (is_space(c)) {
-      line += c == '\n';
-      ++i;
-      continue;
+ProgressRead read_progress(std::string_view bytes) {
+  ProgressRead out;
+  const LineMap lines(bytes);
+  BytesInput file(bytes);
+  std::size_t after_last_value = 0;
+  load_rows(file.in, out.table, [&](int row, int value) {
+    after_last_value = file.in.offset();
+    // The value's last digit is on the value's line.
+    int line = lines.line_at(after_last_value - 1);
+    ProgressRow& seen = out.rows[static_cast<std::size_t>(row)];
+    if (seen.line == 0) seen.line = line;
+    if (value == kRowEnd) {
+      out.rows_ended = row + 1;
+      return;
     }
-    std::size_t end = i;
-    while (end < bytes.size() && !is_space(static_cast<unsigned char>(bytes[end]))) ++end;
-    std::string_view token = bytes.substr(i, end - i);
-    i = end;
-    if (out.complete) {
-      out.extra_line = line;
-      break;
+    if (++seen.values <= kMaxAlgorithms) {
+      seen.mark_lines[static_cast<std::size_t>(seen.values)] = line;
+    } else if (value != 0) {
+      ++seen.skipped_learned;
     }
-    std::string_view digits = token;
-    if (digits.front() == '+') digits.remove_prefix(1);
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    bool integer = ec == std::errc() && ptr == digits.data() + digits.size() &&
-                   !digits.empty() && (digits.front() != '-' || token.front() != '+');
-    if (!integer) {
-      out.bad_text = std::string(token.substr(0, 40));
-      out.bad_line = line;
-      break;
+  });
+  std::size_t at = after_last_value;
+  if (out.rows_ended < kTopicCount) {
+    // The load stopped at the text behind the last value it read, or at the
+    // end of the file.
+    out.stop_text = word_at(bytes, at);
+    if (!out.stop_text.empty()) {
+      out.stop_line = lines.line_at(at);
+      // A failed read gives 0 for no digits, a limit for a number beyond it.
+      BytesInput word(out.stop_text);
+      int value = 0;
+      word.in.get_int(value);
+      out.beyond_range = value != 0;
     }
-    if (!row_started) {
-      row = ProgressRow{};
-      row.line = line;
-      row_started = true;
-    }
-    if (value == 2) {
-      out.rows.push_back(std::move(row));
-      row_started = false;
-      out.complete = out.rows.size() == 6;
-      continue;
-    }
-    // Past any sensible length the row is wrong already; keep the count only.
-    if (row.marks.size() < kLineCountLimit) {
-      row.marks.push_back(value);
-      row.mark_lines.push_back(line);
-    }
+  } else if (!word_at(bytes, at).empty()) {
+    out.extra_line = lines.line_at(at);
   }
-  if (row_started) out.partial = std::move(row);
   return out;
 }
 
 void check_progress(const std::string& path, std::string_view bytes,
-                    const std::array<std::optional<int>, 6>& counts, Findings& findings) {
-  ProgressContent content = parse_progress(bytes);
-  const char* advice = "; algorytmy-check --repair-progress rewrites the file to agree";
-  if (!content.bad_text.empty()) {
-    findings.error(path, content.bad_line,
-                   in_quotes(content.bad_text) +
-                       " is not an integer the program can read: it stops reading the file "
-                       "there, and the rows from there on lose their marks" +
-                       (starts_with_mark(bytes) && content.bad_line == 1 ? kByteOrderMarkAdvice
-                                                                          : ""));
-  } else if (!content.complete) {
-    findings.error(path, 0,
-                   "the file holds " + plural(static_cast<long>(content.rows.size()),
-                                              "complete row", "complete rows") +
-                       "; it needs six, one for each topic, each ending in 2" + advice);
+                    const std::array<std::optional<int>, kTopicCount>& counts, Findings& findings) {
+  const ProgressRead read = read_progress(bytes);
+  const std::string advice = "; algorytmy-check --repair-progress rewrites the file to agree";
+  const int rows = kTopicCount;
+  if (read.rows_ended < rows) {
+    const int row = read.rows_ended;
+    const int kept = std::min(read.rows[static_cast<std::size_t>(row)].values, kMaxAlgorithms);
+    const bool last = row + 1 == rows;
+    const std::string rest =
+        kept > 0
+            ? row_name(row) + " ends with the " + count_of(kept, "mark", "marks") +
+                  " read before it" + (last ? "" : ", and the rows behind it have no marks")
+            : row_name(row) + (last ? " has no marks" : " and the rows behind it have no marks");
+    if (!read.stop_text.empty()) {
+      std::string what =
+          read.beyond_range
+              ? " is a number beyond the 32-bit range the program reads: it stops reading "
+                "the file there; "
+              : " is not an integer the program can read: it stops reading the file there; ";
+      bool mark = read.stop_line == 1 && starts_with_mark(bytes) &&
+                  read.stop_text.starts_with(kByteOrderMark);
+      findings.error(
+          path, read.stop_line,
+          in_quotes(read.stop_text, 40) + what + rest + (mark ? kByteOrderMarkAdvice : ""));
+    } else {
+      findings.error(path, 0,
+                     "the file holds " +
+                         count_of(read.rows_ended, "complete row", "complete rows") +
+                         "; it needs one for each of the " + std::to_string(rows) +
+                         " topics, each ending in 2: the program reads up to the end of "
+                         "the file, and " +
+                         rest + advice);
+    }
   }
-  if (content.extra_line != 0) {
-    findings.error(path, content.extra_line,
-                   "text after the sixth row: the file holds exactly six rows, and the "
-                   "program never reads this");
+  if (read.extra_line != 0) {
+    findings.error(path, read.extra_line,
+                   "text after the last row: the program reads " + std::to_string(rows) +
+                       " rows and never reads this");
   }
   LimitedWarnings mark_warnings(findings, path, "marks other than 0 or 1");
-  for (std::size_t r = 0; r < content.rows.size(); ++r) {
-    const ProgressRow& row = content.rows[r];
-    int row_index = static_cast<int>(r);
-    long marks = static_cast<long>(row.marks.size());
-    if (marks > kMaxAlgorithms) {
+  for (int r = 0; r < rows && r <= read.rows_ended; ++r) {
+    const ProgressRow& row = read.rows[static_cast<std::size_t>(r)];
+    const std::optional<int>& count = counts[static_cast<std::size_t>(r)];
+    if (r < read.rows_ended && row.values > kMaxAlgorithms) {
       findings.error(path, row.line,
-                     row_name(row_index) + " has " + std::to_string(marks) +
-                         " marks; a row holds at most 9" + advice);
-    } else if (counts[r] && marks != *counts[r]) {
+                     row_name(r) + " has " + std::to_string(row.values) +
+                         " marks; a row holds at most " + std::to_string(kMaxAlgorithms) +
+                         ": the program keeps the first " + std::to_string(kMaxAlgorithms) +
+                         " and skips the rest" + advice);
+    } else if (r < read.rows_ended && count && row.values != *count) {
+      std::string effect =
+          row.values < *count
+              ? "the list screen shows " + algorithm_numbers(row.values + 1, *count) + " unlearned"
+              : "the marks of " + algorithm_numbers(*count + 1, row.values) +
+                    " are never shown, and every save writes them back";
       findings.error(path, row.line,
-                     row_name(row_index) + " has " + plural(marks, "mark", "marks") +
-                         " but its list names " +
-                         plural(*counts[r], "algorithm", "algorithms") + advice);
+                     row_name(r) + " has " + count_of(row.values, "mark", "marks") +
+                         " but its list names " + count_of(*count, "algorithm", "algorithms") +
+                         ": " + effect + advice);
     }
-    for (std::size_t k = 0; k < row.marks.size() && k < kMaxAlgorithms; ++k) {
-      int mark = row.marks[k];
+    for (int k = 1; k <= row.values && k <= kMaxAlgorithms; ++k) {
+      int mark = read.table[r][k];
       if (mark != 0 && mark != 1) {
-        mark_warnings.add(row.mark_lines[k],
-                          "mark " + std::to_string(mark) + " for algorithm " +
-                              std::to_string(k + 1) + " in " + row_name(row_index) +
+        mark_warnings.add(row.mark_lines[static_cast<std::size_t>(k)],
+                          "mark " + std::to_string(mark) + " for algorithm " + std::to_string(k) +
+                              " in " + row_name(r) +
                               " is neither 0 nor 1; the program takes it as learned");
       }
     }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "study/content.h"
+
 namespace check {
 
 void Findings::error(const std::string& path, int line, std::string message) {
@@ -20,6 +22,20 @@ std::string format_finding(const Finding& finding, const std::string& prefix) {
   out += finding.severity == Severity::kError ? "error: " : "warning: ";
   out += finding.message;
   return out;
+}
+
+std::string count_of(long n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string row_name(int row) {
+  return "row " + std::to_string(row + 1) + " (" +
+         std::string(kTopicTitles[static_cast<std::size_t>(row)]) + ")";
+}
+
+std::string algorithm_numbers(int from, int to) {
+  return from == to ? "algorithm " + std::to_string(from)
+                    : "algorithms " + std::to_string(from) + " to " + std::to_string(to);
 }
 
 std::string in_quotes(std::string_view text, std::size_t limit) {

@@ -36,6 +36,15 @@ class Findings {
 // ending in "/", or empty) in front of the path.
 std::string format_finding(const Finding& finding, const std::string& prefix);
 
+// "1 error", "2 errors": `n` and the word that fits it.
+std::string count_of(long n, const char* one, const char* many);
+
+// "row 3 (ALGORYTMY NUMERYCZNE)": the progress file's row of topic `row`.
+std::string row_name(int row);
+
+// "algorithm 3" or "algorithms 3 to 5".
+std::string algorithm_numbers(int from, int to);
+
 // A text for a message: `text` in double quotes, at most `limit` bytes of it
 // (then "..."), every byte outside printable ASCII written as \xNN.
 std::string in_quotes(std::string_view text, std::size_t limit = 60);

@@ -1,98 +1,108 @@
 #include "check/repair.h"
 
+#include <algorithm>
+
 #include "check/file_rules.h"
 #include "check/findings.h"
 #include "check/tree.h"
-#include "screens/zaczynajmy.h"
 #include "study/text_file.h"
 
 namespace check {
 
 namespace {
 
-std::string row_name(std::size_t row) {
-  return "row " + std::to_string(row + 1) + " (" + std::string(kTopicTitles[row]) + ")";
-}
-
-std::string numbers(std::size_t from, std::size_t to) {
-  return from == to ? "algorithm " + std::to_string(from)
-                    : "algorithms " + std::to_string(from) + " to " + std::to_string(to);
+// What the program's load dropped or could not read, in words.
+void tell_what_the_load_drops(const ProgressRead& old, std::string_view bytes,
+                              std::vector<std::string>& changes) {
+  if (!old.stop_text.empty()) {
+    std::string line = "line " + std::to_string(old.stop_line) + ": ";
+    if (old.stop_line == 1 && bytes.starts_with("\xEF\xBB\xBF") &&
+        old.stop_text.starts_with("\xEF\xBB\xBF")) {
+      changes.push_back(line +
+                        "the file begins with a UTF-8 byte order mark, at which the program "
+                        "stops reading, so it shows no marks; the rows are written as it "
+                        "shows them (to keep the marks behind the byte order mark, save the "
+                        "file without one first, then repair again)");
+    } else {
+      changes.push_back(
+          line + in_quotes(old.stop_text, 40) +
+          (old.beyond_range ? " is beyond the integers the program reads" : " is not an integer") +
+          ": the program stops reading there, so the marks before it are kept "
+          "and everything from there on is dropped");
+    }
+  }
+  if (old.extra_line != 0) {
+    changes.push_back("line " + std::to_string(old.extra_line) +
+                      ": the text after the last row, which the program never reads, is "
+                      "dropped");
+  }
 }
 
 }  // namespace
 
 RepairPlan plan_repair(std::optional<std::string_view> old_bytes,
-                       const std::array<std::optional<int>, 6>& counts) {
+                       const std::array<std::optional<int>, kTopicCount>& counts) {
   RepairPlan plan;
-  // A byte order mark that an editor put in front would hide every mark.
-  std::string_view readable = old_bytes.value_or("");
-  bool marked = readable.substr(0, 3) == "\xEF\xBB\xBF";
-  if (marked) readable.remove_prefix(3);
-  ProgressContent old = parse_progress(readable);
-  std::vector<ProgressRow> rows = old.rows;
-  if (old.partial) rows.push_back(*old.partial);
+  // The table as the program loads it; a missing file loads as an empty one.
+  const std::string_view bytes = old_bytes.value_or("");
+  const ProgressRead old = read_progress(bytes);
   if (!old_bytes) plan.changes.push_back("there was no progress file: a new one is written");
-  if (marked) plan.changes.push_back("the byte order mark at the start is dropped");
-  if (!old.bad_text.empty()) {
-    plan.changes.push_back("line " + std::to_string(old.bad_line) + ": " + in_quotes(old.bad_text) +
-                           " is not an integer; everything from there on is dropped");
-  }
-  if (old.extra_line != 0) {
-    plan.changes.push_back("line " + std::to_string(old.extra_line) +
-                           ": the text after the sixth row is dropped");
-  }
+  tell_what_the_load_drops(old, bytes, plan.changes);
 
-  for (std::size_t r = 0; r < kTopics; ++r) {
-    bool present = r < rows.size();
-    std::vector<int> marks = present ? rows[r].marks : std::vector<int>{};
-    std::string name = row_name(r);
-    std::size_t have = marks.size();
-    std::size_t want = 0;
-    if (counts[r]) {
-      want = static_cast<std::size_t>(*counts[r]);
+  // A row the load never reaches is missing from the file, or stands behind
+  // the text the load stops at.
+  const std::string absent =
+      old.stop_text.empty() ? ": missing" : ": behind where the program stops reading";
+  for (int r = 0; r < kTopicCount; ++r) {
+    const std::string name = row_name(r);
+    const ProgressRow& seen = old.rows[static_cast<std::size_t>(r)];
+    const bool present = seen.values > 0 || r < old.rows_ended;
+    const int have = mark_count(old.table, r);
+    int want = have;
+    if (seen.values > kMaxAlgorithms) {
+      plan.changes.push_back(name + ": marks of " +
+                             algorithm_numbers(kMaxAlgorithms + 1, seen.values) +
+                             ", which the program skips, dropped (" +
+                             std::to_string(seen.skipped_learned) + " of them learned)");
+    }
+    if (const std::optional<int>& count = counts[static_cast<std::size_t>(r)]) {
+      want = *count;
       if (!present) {
         if (old_bytes) {
-          plan.changes.push_back(name + ": missing; written with " +
+          plan.changes.push_back(name + absent + "; written with " +
                                  (want == 0 ? std::string("no marks")
-                                            : std::to_string(want) +
-                                                  (want == 1 ? " unlearned mark"
-                                                             : " unlearned marks")));
+                                            : count_of(want, "unlearned mark", "unlearned marks")));
         }
       } else if (have < want) {
-        plan.changes.push_back(name + ": marks for " + numbers(have + 1, want) +
+        plan.changes.push_back(name + ": marks for " + algorithm_numbers(have + 1, want) +
                                " added, unlearned");
       } else if (have > want) {
-        std::size_t learned = 0;
-        for (std::size_t k = want; k < have; ++k) learned += marks[k] != 0;
-        plan.changes.push_back(name + ": marks of " + numbers(want + 1, have) +
+        int learned = 0;
+        for (int k = want + 1; k <= have; ++k) learned += old.table[r][k] != 0;
+        plan.changes.push_back(name + ": marks of " + algorithm_numbers(want + 1, have) +
                                " dropped, as the list has no such algorithms (" +
                                std::to_string(learned) + " of them learned)");
       }
-      for (std::size_t k = 0; k < want && k < have; ++k) {
-        if (marks[k] != 0 && marks[k] != 1) {
-          plan.changes.push_back(name + ": the mark of algorithm " + std::to_string(k + 1) +
-                                 " was " + std::to_string(marks[k]) + ", now 1 (learned)");
-          marks[k] = 1;
-        }
-      }
     } else {
-      // No count to agree with: the row stays as it was, as far as it fits.
-      want = have < kMaxMarks ? have : kMaxMarks;
-      plan.changes.push_back(name + ": kept as it was, since its list file gives no usable count; fix the list first");
-      if (have > want) {
-        plan.changes.push_back(name + ": marks after the ninth dropped");
-      }
+      // No count to agree with: the row stays as the program reads it.
+      plan.changes.push_back(
+          name + (present ? ": kept as the program reads it" : absent + "; written with no marks") +
+          ", since its list file gives no usable count; fix the list first");
     }
-    for (std::size_t k = 0; k < want; ++k) {
-      plan.table[r][k + 1] = k < have ? marks[k] : 0;
+    for (int k = 1; k <= want; ++k) {
+      int mark = k <= have ? old.table[r][k] : 0;
+      // Any mark but 0 shows as learned; the program itself writes 1.
+      if (counts[static_cast<std::size_t>(r)] && mark != 0 && mark != 1) {
+        plan.changes.push_back(name + ": the mark of algorithm " + std::to_string(k) + " was " +
+                               std::to_string(mark) + ", now 1 (learned)");
+        mark = 1;
+      }
+      plan.table[r][k] = mark;
     }
     plan.table[r][want + 1] = kRowEnd;
   }
 
-  for (char c : format_rows(plan.table)) {
-    if (c == '\n') plan.text += '\r';
-    plan.text += c;
-  }
+  plan.text = format_rows(plan.table, "\r\n");
   plan.rewrite = !old_bytes || *old_bytes != plan.text;
   if (plan.rewrite && plan.changes.empty()) {
     plan.changes.push_back("the marks agree already; rewritten in the program's own layout "
@@ -104,11 +114,16 @@ RepairPlan plan_repair(std::optional<std::string_view> old_bytes,
 bool repair_progress(const std::string& root, std::vector<std::string>& report,
                      std::string& problem) {
   Findings ignored;  // the checker proper reports what is wrong with the lists
-  std::array<std::optional<int>, 6> counts = topic_counts(root, ignored);
+  std::array<std::optional<int>, kTopicCount> counts = topic_counts(root, ignored);
   std::string path = tree_path(root, kProgressPath);
   FileRead old = read_file(path);
   if (old.state == FileState::kNotAFile || old.state == FileState::kUnreadable) {
     problem = "cannot read " + path + "; it was left as it was";
+    return false;
+  }
+  if (old.truncated) {
+    problem = path + " is larger than " + std::to_string(kReadLimit / 1024) +
+              " KiB, far more than any progress file holds; it was left as it was";
     return false;
   }
   std::optional<std::string_view> old_bytes;

@@ -1,6 +1,7 @@
 // Bringing the progress file into agreement with the list files: one row a
-// topic, one mark for each algorithm of its list, every learned mark kept
-// where its algorithm is still listed.
+// topic, one mark for each algorithm of its list. The repair starts from the
+// program's own load of the file, so every mark the program shows in a list
+// is shown the same afterwards.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "study/content.h"
 #include "study/progress.h"
 
 namespace check {
@@ -21,10 +23,10 @@ struct RepairPlan {
 };
 
 // The new progress table from the old file's bytes (empty: there is no
-// file) and each topic's count (empty: the list gives none, and the row is
-// kept as it is).
+// file) and each topic's count (empty: the list gives no usable one, and the
+// row is kept as the program reads it).
 RepairPlan plan_repair(std::optional<std::string_view> old_bytes,
-                       const std::array<std::optional<int>, 6>& counts);
+                       const std::array<std::optional<int>, kTopicCount>& counts);
 
 // Repairs the progress file of the tree at `root`, telling on `report` what
 // it changed (one line each). False when the file could not be read or

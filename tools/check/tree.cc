@@ -4,7 +4,6 @@
 #include <set>
 
 #include "check/file_rules.h"
-#include "screens/zaczynajmy.h"
 #include "study/content.h"
 #include "study/disk.h"
 #include "study/progress.h"
@@ -15,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kAboutProgramLines = 15;
-constexpr int kAboutAuthorLines = 14;
+// What the program shows for a topic whose list it cannot read.
+constexpr const char* kNoList = "the topic's list shows no algorithms";
 
 std::string upper(std::string text) {
   for (char& c : text) {
@@ -26,19 +25,21 @@ std::string upper(std::string text) {
 }
 
 // Reads a file of the tree for checking; a file that cannot be read is an
-// error, and one that is cut short a warning. Empty when it cannot be read.
+// error, whose message ends in `effect`, what the program does without it,
+// and one that is cut short a warning. Empty when it cannot be read.
 std::optional<std::string> read_for_check(const std::string& root, const std::string& relative,
-                                          const char* what, Findings& findings) {
+                                          const std::string& what, const char* effect,
+                                          Findings& findings) {
   FileRead file = read_file(tree_path(root, relative));
   switch (file.state) {
     case FileState::kMissing:
-      findings.error(relative, 0, std::string(what) + " is missing");
+      findings.error(relative, 0, what + " is missing; " + effect);
       return std::nullopt;
     case FileState::kNotAFile:
-      findings.error(relative, 0, std::string(what) + " is not a plain file");
+      findings.error(relative, 0, what + " is not a plain file; " + effect);
       return std::nullopt;
     case FileState::kUnreadable:
-      findings.error(relative, 0, std::string(what) + " cannot be read (check its permissions)");
+      findings.error(relative, 0, what + " cannot be read (check its permissions); " + effect);
       return std::nullopt;
     case FileState::kOk:
       break;
@@ -76,8 +77,8 @@ void check_stray_files(const std::string& root, const std::string& directory, in
                            "; raise the count and add its title, or remove the file");
     } else if (upper(suffix) == ".TXT" && (digits || upper(stem) == "LIST")) {
       findings.warning(relative, 0,
-                       "never read: the program reads list.txt and the files 1.txt to 9.txt, "
-                       "named exactly so");
+                       "never read: the program reads list.txt and the files 1.txt to " +
+                           std::to_string(kMaxAlgorithms) + ".txt, named exactly so");
     }
   }
 }
@@ -99,7 +100,8 @@ void check_stray_topics(const std::string& root, Findings& findings) {
       if (upper(name) == title) similar = title;
     }
     if (topic) continue;
-    std::string message = "not a topic folder: the program reads only the six topic folders";
+    std::string message = "not a topic folder: the program reads only the " +
+                          std::to_string(kTopicCount) + " topic folders";
     if (!similar.empty()) message += "; did you mean " + in_quotes(similar, 80) + "?";
     findings.warning("algorithm/" + name, 0, message);
   }
@@ -113,15 +115,15 @@ std::optional<ListContent> check_topic_list(const std::string& root, std::size_t
   std::error_code ec;
   fs::file_status status = fs::status(tree_path(root, directory), ec);
   if (!fs::exists(status)) {
-    findings.error(directory, 0, "topic folder is missing");
+    findings.error(directory, 0, std::string("topic folder is missing; ") + kNoList);
     return std::nullopt;
   }
   if (!fs::is_directory(status)) {
-    findings.error(directory, 0, "topic folder is not a folder");
+    findings.error(directory, 0, std::string("topic folder is not a folder; ") + kNoList);
     return std::nullopt;
   }
   std::string list = list_path(directory);
-  std::optional<std::string> bytes = read_for_check(root, list, "list file", findings);
+  std::optional<std::string> bytes = read_for_check(root, list, "list file", kNoList, findings);
   if (!bytes) return std::nullopt;
   return check_list(list, *bytes, findings);
 }
@@ -146,21 +148,21 @@ FileRead read_file(const std::string& path, std::size_t limit) {
     out.state = FileState::kUnreadable;
     return out;
   }
-  // One byte past the limit tells whether there is more.
-  out.bytes.resize(limit + 1);
-  std::size_t got = 0;
-  while (got < out.bytes.size()) {
-    long n = source->read(out.bytes.data() + got, out.bytes.size() - got);
+  // Read in pieces, as far as one byte past the limit, which tells whether
+  // there is more.
+  char piece[16 * 1024];
+  while (out.bytes.size() <= limit && !source->exhausted()) {
+    long n = source->read(piece, sizeof piece);
     if (n < 0) {
       out.state = FileState::kUnreadable;
       out.bytes.clear();
       return out;
     }
     if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+    out.bytes.append(piece, static_cast<std::size_t>(n));
   }
-  out.truncated = got > limit;
-  out.bytes.resize(got > limit ? limit : got);
+  out.truncated = out.bytes.size() > limit;
+  if (out.truncated) out.bytes.resize(limit);
   out.state = FileState::kOk;
   return out;
 }
@@ -195,8 +197,9 @@ bool tree_is_readable(const std::string& root, std::string& problem) {
   return true;
 }
 
-std::array<std::optional<int>, 6> topic_counts(const std::string& root, Findings& findings) {
-  std::array<std::optional<int>, 6> counts;
+std::array<std::optional<int>, kTopicCount> topic_counts(const std::string& root,
+                                                         Findings& findings) {
+  std::array<std::optional<int>, kTopicCount> counts;
   for (std::size_t r = 0; r < kTopicTitles.size(); ++r) {
     if (std::optional<ListContent> list = check_topic_list(root, r, findings)) {
       counts[r] = list->count;
@@ -206,34 +209,37 @@ std::array<std::optional<int>, 6> topic_counts(const std::string& root, Findings
 }
 
 void check_tree(const std::string& root, Findings& findings) {
-  std::array<std::optional<int>, 6> counts;
+  std::array<std::optional<int>, kTopicCount> counts;
   for (std::size_t r = 0; r < kTopicTitles.size(); ++r) {
     std::optional<ListContent> list = check_topic_list(root, r, findings);
     if (!list) continue;
     counts[r] = list->count;
     std::string directory = topic_directory(kTopicTitles[r]);
-    for (int k = 1; k <= list->shown; ++k) {
+    for (int k = 1; k <= list->choosable; ++k) {
       std::string path = algorithm_path(directory, k);
       std::string what = "the file of algorithm " + std::to_string(k);
       if (static_cast<std::size_t>(k) <= list->titles.size()) {
         what += " (" + in_quotes(list->titles[static_cast<std::size_t>(k - 1)]) + ")";
       }
-      std::optional<std::string> text = read_for_check(root, path, what.c_str(), findings);
+      std::optional<std::string> text = read_for_check(
+          root, path, what,
+          "its screen shows an empty frame, and the exercise judges typing nothing correct",
+          findings);
       if (text) check_algorithm(path, *text, findings);
     }
     if (list->count) check_stray_files(root, directory, *list->count, findings);
   }
   check_stray_topics(root, findings);
 
-  if (std::optional<std::string> bytes =
-          read_for_check(root, kProgressPath, "progress file", findings)) {
+  if (std::optional<std::string> bytes = read_for_check(
+          root, kProgressPath, "progress file", "the program reads no marks from it", findings)) {
     check_progress(kProgressPath, *bytes, counts, findings);
   }
   const std::pair<const char*, int> information[] = {{kAboutProgramPath, kAboutProgramLines},
                                                      {kAboutAuthorPath, kAboutAuthorLines}};
   for (const auto& [path, lines] : information) {
-    if (std::optional<std::string> bytes = read_for_check(root, path, "information file",
-                                                          findings)) {
+    if (std::optional<std::string> bytes = read_for_check(
+            root, path, "information file", "its screen shows blank lines", findings)) {
       check_information(path, *bytes, lines, findings);
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "check/findings.h"
+#include "study/content.h"
 
 namespace check {
 
@@ -36,7 +37,8 @@ bool tree_is_readable(const std::string& root, std::string& problem);
 
 // The count of each topic's list, as far as its list file gives a usable
 // one; the list's own findings go to `findings`.
-std::array<std::optional<int>, 6> topic_counts(const std::string& root, Findings& findings);
+std::array<std::optional<int>, kTopicCount> topic_counts(const std::string& root,
+                                                         Findings& findings);
 
 // Checks the tree at `root` (which must be readable) against every rule.
 void check_tree(const std::string& root, Findings& findings);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "check/tests/expect_findings.h"
+#include "expect_findings.h"
 
 namespace {
 
@@ -25,28 +25,28 @@ struct Case {
   std::vector<Expected> expected;
 };
 
-TEST(SplitLines, FollowsTheProgramsLineRules) {
+TEST(FileRules, CountLinesAsTheProgramReadsThem) {
   struct LinesCase {
     std::string bytes;
-    std::vector<std::string> lines;
+    int lines;
   };
   const std::vector<LinesCase> cases = {
-      {"", {}},
-      {"a\nb\n", {"a", "b"}},
-      {"a\r\nb", {"a", "b"}},     // a last line without a break is a line
-      {"\n\n", {"", ""}},         // empty lines count, the empty rest does not
-      {"a\rb\n", {"a\rb"}},       // a lone CR is an ordinary byte
-      {"a\r\r\n", {"a\r"}},       // only the CR right before LF is the break's
+      {"", 0},
+      {"a\nb\n", 2},
+      {"a\r\nb", 2},   // a last line without a break is a line
+      {"\n\n", 2},     // empty lines count, the empty rest does not
+      {"a\rb\n", 1},   // a lone CR is an ordinary byte
+      {"a\r\r\n", 1},  // only the CR right before LF is the break's
   };
   for (const LinesCase& c : cases) {
-    check::Lines got = check::split_lines(c.bytes, 100);
-    EXPECT_EQ(std::vector<std::string>(got.lines.begin(), got.lines.end()), c.lines)
-        << "bytes: " << check::in_quotes(c.bytes);
-    EXPECT_FALSE(got.more);
+    Findings findings;
+    check::check_information("home/oprogramie.txt", c.bytes, 100, findings);
+    ASSERT_FALSE(findings.items().empty()) << check::in_quotes(c.bytes);
+    EXPECT_EQ(findings.items()[0].message.find("the file has " + std::to_string(c.lines) +
+                                               (c.lines == 1 ? " line;" : " lines;")),
+              0u)
+        << check::in_quotes(c.bytes) << ": " << findings.items()[0].message;
   }
-  check::Lines capped = check::split_lines("a\nb\nc\n", 2);
-  EXPECT_EQ(capped.lines.size(), 2u);
-  EXPECT_TRUE(capped.more);
 }
 
 TEST(ScreenColumns, ExpandsTabsFromTheScreensEdge) {
@@ -70,8 +70,10 @@ TEST(AlgorithmRules, EachRuleOnASmallFile) {
       {"// in a string", "s = \"http://x\";\n", {{1, 'W', "inside quotes"}}},
       {"slash in a character", "c = '/';\n", {{1, 'W', "inside quotes"}}},
       {"40 lines", repeat("a;\n", 40), {}},
-      {"41 lines", repeat("a;\n", 41), {{41, 'E', "has 41 lines"}}},
-      {"far too many lines", repeat("a;\n", 5000), {{41, 'E', "more than 1000 lines"}}},
+      {"41 lines", repeat("a;\n", 41),
+       {{41, 'W', "has 41 lines, more than the 40 an algorithm should have: the program shows "
+                  "every line"}}},
+      {"far too many lines", repeat("a;\n", 5000), {{41, 'W', "more than 1000 lines"}}},
       {"76 columns", std::string(76, 'x') + "\n", {}},
       {"77 columns", std::string(77, 'x') + "\n", {{1, 'W', "77 columns wide"}}},
       {"tabs to column 81", std::string(10, '\t') + "x\n", {{1, 'W', "77 columns wide"}}},
@@ -113,7 +115,7 @@ TEST(FileRules, ABinaryFileGetsOneWarningInPlaceOfOneALine) {
   std::string control = repeat("int a;\x1B\x02\n", 10);  // no NUL, but no text either
   Findings algorithm, list, information, mostly_control;
   check::check_algorithm("a/1.txt", junk, algorithm);
-  expect_findings(algorithm, {{41, 'E', "has 200 lines"}, {0, 'W', "not a text file"}},
+  expect_findings(algorithm, {{41, 'W', "has 200 lines"}, {0, 'W', "not a text file"}},
                   "algorithm");
   check::check_list("a/list.txt", "2\n" + junk, list);
   expect_findings(list, {{0, 'W', "not a text file"}, {4, 'W', "198 lines after the last title"}},
@@ -135,11 +137,20 @@ TEST(ListRules, EachRuleOnASmallFile) {
       {"blank", " \n\t\n", {{1, 'E', "no count"}}},
       {"letters", "\nabc\nA\n", {{2, 'E', "no count: the file must begin"}}},
       {"byte order mark", "\xEF\xBB\xBF" "2\r\nA\r\nB\r\n",
-       {{1, 'E', "not \"\\xEF\\xBB\\xBF2\"; the file begins with a UTF-8 byte order mark"}}},
+       {{1, 'E', "not \"\\xEF\\xBB\\xBF2\"; the list screen reads a count of 0 and shows no "
+                 "algorithms; the file begins with a UTF-8 byte order mark"}}},
       {"sign only", "-\nA\n", {{1, 'E', "no count"}}},
-      {"ten", "10\nA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n", {{1, 'E', "\"10\" is out of range"}}},
-      {"negative", "-1\n", {{1, 'E', "\"-1\" is out of range"}}},
-      {"beyond 32 bits", "99999999999\n", {{1, 'E', "out of range"}}},
+      {"ten", "10\nA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n",
+       {{1, 'E', "\"10\" is out of range: a topic holds 0 to 9 algorithms; the list shows 10 "
+                 "titles, and no key chooses title 10"}}},
+      {"twelve", "12\nA\n", {{1, 'E', "the list shows only the first 10 titles"}}},
+      {"negative", "-1\n", {{1, 'E', "\"-1\" is out of range: a topic holds 0 to 9 algorithms; "
+                                     "the list shows no algorithms"}}},
+      {"beyond 32 bits", "99999999999\nA\n",
+       {{1, 'E', "\"99999999999\" is out of range: a topic holds 0 to 9 algorithms; the program "
+                 "reads it as 2147483647 and stops reading the file there, so the list shows 10 "
+                 "empty titles"}}},
+      {"below 32 bits", "-99999999999\n", {{1, 'E', "the list shows no algorithms"}}},
       {"too few titles", "3\nA\nB\n", {{4, 'E', "the count is 3 but only 2 title lines"}}},
       {"no title at all", "2", {{2, 'E', "only 0 title lines"}}},
       {"lines after the last title", "2\nA\nB\nC\nD\n",
@@ -196,34 +207,55 @@ TEST(InformationRules, EachRuleOnASmallFile) {
 
 TEST(ProgressRules, EachRuleOnASmallFile) {
   const std::string nine = "0 0 0 0 0 0 0 0 0 2\r\n";
-  const std::array<std::optional<int>, 6> counts = {9, 9, 9, 9, 9, 9};
+  const std::string all = repeat(nine, kTopicCount);
+  const std::string but_one = repeat(nine, kTopicCount - 1);
+  const std::array<std::optional<int>, kTopicCount> counts = {9, 9, 9, 9, 9, 9};
   const std::vector<Case> cases = {
-      {"as the program writes it", repeat(nine, 6), {}},
+      {"as the program writes it", all, {}},
       {"any white space between values",
-       "0 1\t0\n0 0\r\n0 0 0 0 2 " + repeat("0 1 0 0 0 0 0 0 0 2 ", 5), {}},
-      {"learned marks", repeat("1 1 1 1 1 1 1 1 1 2\n", 6), {}},
+       "0 1\t0\n0 0\r\n0\r0 0 0 2 " + repeat("0 1 0 0 0 0 0 0 0 2 ", kTopicCount - 1), {}},
+      {"learned marks", repeat("1 1 1 1 1 1 1 1 1 2\n", kTopicCount), {}},
       {"a row too short", repeat(nine, 2) + "0 0 2\n" + repeat(nine, 3),
-       {{3, 'E', "row 3 (ALGORYTMY NUMERYCZNE) has 2 marks but its list names 9 algorithms"}}},
-      {"a row too long", repeat(nine, 5) + "0 0 0 0 0 0 0 0 0 0 0 2\n",
-       {{6, 'E', "has 11 marks; a row holds at most 9"}}},
-      {"five rows", repeat(nine, 5), {{0, 'E', "holds 5 complete rows; it needs six"}}},
-      {"the last row without its end", repeat(nine, 5) + "0 0 0",
-       {{0, 'E', "holds 5 complete rows"}}},
+       {{3, 'E', "row 3 (ALGORYTMY NUMERYCZNE) has 2 marks but its list names 9 algorithms: the "
+                 "list screen shows algorithms 3 to 9 unlearned"}}},
+      {"a row too long", but_one + "0 0 0 0 0 0 0 0 0 0 0 2\n",
+       {{6, 'E', "has 11 marks; a row holds at most 9: the program keeps the first 9"}}},
+      {"a row short of its end", but_one,
+       {{0, 'E', "holds 5 complete rows; it needs one for each of the 6 topics, each ending in 2: "
+                 "the program reads up to the end of the file, and row 6 (ALGORYTMY BADAJACE "
+                 "WLASNOWCI GEOMETRYCZNE) has no marks"}}},
+      {"the last row cut", but_one + "1 0 0",
+       {{0, 'E', "holds 5 complete rows; it needs one for each of the 6 topics, each ending in 2: "
+                 "the program reads up to the end of the file, and row 6 (ALGORYTMY BADAJACE "
+                 "WLASNOWCI GEOMETRYCZNE) ends with the 3 marks read before it"}}},
       {"empty", "", {{0, 'E', "holds 0 complete rows"}}},
-      {"seven rows", repeat(nine, 7), {{7, 'E', "text after the sixth row"}}},
-      {"junk after six rows", repeat(nine, 6) + "\nkoniec\n", {{8, 'E', "after the sixth row"}}},
-      {"a word", nine + "0 0 x 0 2\n" + repeat(nine, 4), {{2, 'E', "\"x\" is not an integer"}}},
-      {"digits then letters", "0 0 12abc 2\n" + repeat(nine, 5),
-       {{1, 'E', "\"12abc\" is not an integer"}}},
-      {"beyond 32 bits", "99999999999 2\n" + repeat(nine, 5),
-       {{1, 'E', "\"99999999999\" is not an integer"}}},
-      {"byte order mark", "\xEF\xBB\xBF" + repeat(nine, 6),
-       {{1, 'E', "stops reading the file there, and the rows from there on lose their marks; "
-                 "the file begins with a UTF-8 byte order mark"}}},
+      {"seven rows", repeat(nine, kTopicCount + 1),
+       {{7, 'E', "text after the last row: the program reads 6 rows and never reads this"}}},
+      {"junk after the rows", all + "\nkoniec\n", {{8, 'E', "after the last row"}}},
+      {"a word", nine + "0 0 x 0 2\n" + repeat(nine, 4),
+       {{2, 'E', "\"x\" is not an integer the program can read: it stops reading the file "
+                 "there; row 2 (ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)) ends with the "
+                 "2 marks read before it, and the rows behind it have no marks"}}},
+      // The program reads the 1 and stops at the x: the second mark is learned.
+      {"letters after digits", "0 1x 2\n" + but_one,
+       {{1, 'E', "\"x\" is not an integer the program can read: it stops reading the file "
+                 "there; row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH) ends with the 2 marks read "
+                 "before it"}}},
+      {"a number beyond 32 bits", "99999999999 2\n" + but_one,
+       {{1, 'E', "\"99999999999\" is a number beyond the 32-bit range the program reads: it "
+                 "stops reading the file there; row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH) and the "
+                 "rows behind it have no marks"}}},
+      {"a lone sign", "0 - 2\n" + but_one, {{1, 'E', "\"-\" is not an integer"}}},
+      {"byte order mark", "\xEF\xBB\xBF" + all,
+       {{1, 'E', "\"\\xEF\\xBB\\xBF0\" is not an integer the program can read: it stops "
+                 "reading the file there; row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH) and the rows "
+                 "behind it have no marks; the file begins with a UTF-8 byte order mark"}}},
       {"a mark of 5", repeat(nine, 3) + "0 0 0 5 0 0 0 0 0 2\n" + repeat(nine, 2),
        {{4, 'W', "mark 5 for algorithm 4 in row 4 (ALGORYTMY NA TEKSTACH) is neither 0 nor 1"}}},
-      {"signed values", "+0 -1 0 0 0 0 0 0 0 +2\n" + repeat(nine, 5),
+      {"signed values", "+0 -1 0 0 0 0 0 0 0 +2\n" + but_one,
        {{1, 'W', "mark -1 for algorithm 2"}}},
+      {"a mark on the line of its row's end", "0 0 0 0 0 0 0 0\n7 2\n" + but_one,
+       {{2, 'W', "mark 7 for algorithm 9 in row 1"}}},
   };
   for (const Case& c : cases) {
     Findings findings;
@@ -233,7 +265,7 @@ TEST(ProgressRules, EachRuleOnASmallFile) {
 }
 
 TEST(ProgressRules, RowsOfTopicsWithoutACountAreNotCompared) {
-  std::array<std::optional<int>, 6> counts = {2, std::nullopt, 0, 9, 1, 3};
+  std::array<std::optional<int>, kTopicCount> counts = {2, std::nullopt, 0, 9, 1, 3};
   Findings findings;
   check::check_progress("home/staty.txt",
                         "0 0 2\n0 0 0 0 0 2\n2\n0 0 0 0 0 0 0 0 0 2\n1 2\n0 0 0 2\n", counts,

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "check/tests/fixture_tree.h"
+#include "fixture_tree.h"
 #include "support/temp_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using check_testing::lines_of;
+using check_testing::crlf_lines;
 using check_testing::topic_folder;
 using check_testing::write_good_tree;
 using testing_support::TempTree;
@@ -58,7 +58,7 @@ TEST(CommandLine, ExitStatusFollowsTheWorstFinding) {
 TEST(CommandLine, FindingsNameFilesAsTheTreeWasGiven) {
   TempTree tree;
   write_good_tree(tree, "content/");
-  tree.write("content/home/oautorze.txt", lines_of("O AUTORZE", 3));
+  tree.write("content/home/oautorze.txt", crlf_lines("O AUTORZE", 3));
   for (const std::string& root : {std::string("content"), std::string("content/")}) {
     Outcome r = run({root});
     EXPECT_EQ(r.status, 1);
@@ -95,7 +95,7 @@ TEST(CommandLine, NoTreeOrAWrongCommandLineIsStatusTwo) {
 TEST(CommandLine, RepairProgressSaysWhatItChanged) {
   TempTree tree;
   write_good_tree(tree);
-  tree.write("home/staty.txt", lines_of("0 1 2", 5) + "1 2\n");
+  tree.write("home/staty.txt", crlf_lines("0 1 2", 5) + "1 2\n");
   Outcome check_before = run({});
   EXPECT_EQ(check_before.status, 1);
 
@@ -104,7 +104,7 @@ TEST(CommandLine, RepairProgressSaysWhatItChanged) {
   EXPECT_EQ(repaired.out,
             "home/staty.txt: row 6 (ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE): marks for "
             "algorithm 2 added, unlearned\nhome/staty.txt rewritten\n");
-  EXPECT_EQ(tree.read("home/staty.txt"), lines_of("0 1 2", 5) + "1 0 2\r\n");
+  EXPECT_EQ(tree.read("home/staty.txt"), crlf_lines("0 1 2", 5) + "1 0 2\r\n");
   EXPECT_EQ(run({}).status, 0);
 
   fs::remove_all("home");

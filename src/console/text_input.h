@@ -8,31 +8,12 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 
-// Where the bytes come from: a file, standard input or a string in a test.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  // Reads up to `n` bytes into `buf`; returns how many, 0 at the end, or a
-  // negative number on an error.
-  virtual long read(char* buf, std::size_t n) = 0;
-  // True when the source knows that nothing is left, so that the end can be
-  // seen without one more read.
-  virtual bool exhausted() const { return false; }
-};
+#include "console/byte_source.h"
 
-// A source over bytes held in memory (tests, fuzzing, parsing a string).
-class StringSource : public ByteSource {
- public:
-  explicit StringSource(std::string bytes) : bytes_(std::move(bytes)) {}
-  long read(char* buf, std::size_t n) override;
-  bool exhausted() const override { return pos_ == bytes_.size(); }
-
- private:
-  std::string bytes_;
-  std::size_t pos_ = 0;
-};
+// The white space an integer read skips: blank, tab, line feed, vertical
+// tab, form feed and carriage return.
+inline bool is_white_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 class TextInput {
  public:
@@ -65,6 +46,10 @@ class TextInput {
   // Reads one byte; -1 (and the states end-of-file and failure) at the end.
   int get_byte();
 
+  // How many bytes of the source the reads have taken since attach(): the
+  // place of the next byte to be read. A tool tells lines apart by it.
+  std::size_t offset() const { return taken_ + pos_; }
+
  private:
   bool fill();  // false at the end of the source (or on an error)
   int peek();   // next byte or -1, not consumed
@@ -72,5 +57,6 @@ class TextInput {
   ByteSource* source_ = nullptr;
   std::unique_ptr<char[]> buf_;
   std::size_t pos_ = 0, end_ = 0;
+  std::size_t taken_ = 0;  // bytes of the fills before the current one
   unsigned state_ = 0;
 };

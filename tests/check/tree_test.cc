@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "check/tests/expect_findings.h"
-#include "check/tests/fixture_tree.h"
+#include "expect_findings.h"
+#include "fixture_tree.h"
 #include "support/temp_tree.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using check::Findings;
 using check_testing::Expected;
-using check_testing::lines_of;
+using check_testing::crlf_lines;
 using check_testing::topic_folder;
 using check_testing::write_good_tree;
 using testing_support::TempTree;
@@ -79,8 +79,8 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
       {"algorithm file missing", [&](const TempTree&) { fs::remove(numeric + "/2.txt"); },
        {{0, 'E', "algorithm 2 (\"DRUGI ALGORYTM\") is missing", numeric + "/2.txt"}}},
       {"algorithm file too long",
-       [&](const TempTree& t) { t.write(numeric + "/1.txt", lines_of("a = 1;", 41)); },
-       {{41, 'E', "has 41 lines", numeric + "/1.txt"}}},
+       [&](const TempTree& t) { t.write(numeric + "/1.txt", crlf_lines("a = 1;", 41)); },
+       {{41, 'W', "has 41 lines", numeric + "/1.txt"}}},
       {"count above the files",
        [&](const TempTree& t) { t.write(numeric + "/list.txt", "3\nA\nB\nC\n"); },
        {{0, 'E', "algorithm 3 (\"C\") is missing", numeric + "/3.txt"},
@@ -117,11 +117,11 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
        },
        {{0, 'E', "progress file is not a plain file", "home/staty.txt"}}},
       {"progress row too long",
-       [](const TempTree& t) { t.write("home/staty.txt", lines_of("0 0 2", 5) + "0 0 0 2\n"); },
+       [](const TempTree& t) { t.write("home/staty.txt", crlf_lines("0 0 2", 5) + "0 0 0 2\n"); },
        {{6, 'E', "row 6 (ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE) has 3 marks",
          "home/staty.txt"}}},
       {"information file short",
-       [](const TempTree& t) { t.write("home/oautorze.txt", lines_of("O AUTORZE", 13)); },
+       [](const TempTree& t) { t.write("home/oautorze.txt", crlf_lines("O AUTORZE", 13)); },
        {{0, 'E', "has 13 lines; its screen shows 14", "home/oautorze.txt"}}},
       {"information file missing", [](const TempTree&) { fs::remove("home/oprogramie.txt"); },
        {{0, 'E', "information file is missing", "home/oprogramie.txt"}}},
@@ -130,9 +130,9 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
         {0, 'E', "information file is missing", "home/oprogramie.txt"},
         {0, 'E', "information file is missing", "home/oautorze.txt"}}},
       {"huge algorithm file",
-       [&](const TempTree& t) { t.write(numeric + "/1.txt", lines_of("a;", 1'000'000)); },
+       [&](const TempTree& t) { t.write(numeric + "/1.txt", crlf_lines("a;", 1'000'000)); },
        {{0, 'W', "larger than 256 KiB; only its start was checked", numeric + "/1.txt"},
-        {41, 'E', "more than 1000 lines", numeric + "/1.txt"}}},
+        {41, 'W', "more than 1000 lines", numeric + "/1.txt"}}},
   };
   const bool keep_case = names_keep_case();
   for (const TreeCase& c : cases) {

@@ -1,4 +1,4 @@
-#include "study/text_input.h"
+#include "console/text_input.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +159,33 @@ TEST(TextInputBytes, BytesAndLinesShareOneBuffer) {
   EXPECT_EQ(in.get_byte(), '3');
   EXPECT_EQ(in.get_byte(), -1);
   EXPECT_TRUE(in.eof());
+}
+
+TEST(TextInputOffset, CountsTheBytesTheReadsTookAcrossRefills) {
+  // The first line outgrows the reader's buffer, so the offsets behind it
+  // count the bytes of more than one fill.
+  const std::string first(70000, 'x');
+  StringSource source(first + "\n 12 3\nz");
+  TextInput in;
+  in.attach(&source);
+  EXPECT_EQ(in.offset(), 0u);
+  std::string line;
+  ASSERT_TRUE(in.get_line(line));
+  EXPECT_EQ(in.offset(), 70001u);
+  int v = 0;
+  ASSERT_TRUE(in.get_int(v));
+  EXPECT_EQ(in.offset(), 70004u);  // the blank and "12"; the blank behind stays
+  ASSERT_TRUE(in.get_int(v));
+  EXPECT_EQ(in.offset(), 70006u);
+  ASSERT_TRUE(in.get_line(line));  // the rest of the line: its break
+  EXPECT_EQ(in.get_byte(), 'z');
+  EXPECT_EQ(in.offset(), 70008u);
+  // A failed read takes nothing more, and a new source starts at 0.
+  EXPECT_FALSE(in.get_line(line));
+  EXPECT_EQ(in.offset(), 70008u);
+  StringSource other("ab");
+  in.attach(&other);
+  EXPECT_EQ(in.offset(), 0u);
 }
 
 }  // namespace

@@ -1,24 +1,15 @@
-#include "study/text_input.h"
+#include "console/text_input.h"
 
 #include <climits>
 #include <cstring>
 
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
-
-bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 }  // namespace
-
-long StringSource::read(char* buf, std::size_t n) {
-  std::size_t k = std::min(n, bytes_.size() - pos_);
-  std::memcpy(buf, bytes_.data() + pos_, k);
-  pos_ += k;
-  return static_cast<long>(k);
-}
 
 void TextInput::attach(ByteSource* source) {
   source_ = source;
-  pos_ = end_ = 0;
+  pos_ = end_ = taken_ = 0;
 }
 
 bool TextInput::fill() {
@@ -27,6 +18,7 @@ bool TextInput::fill() {
   long n = source_->read(buf_.get(), kBufferSize);
   if (n < 0) state_ |= kBad;
   if (n <= 0) return false;
+  taken_ += end_;
   pos_ = 0;
   end_ = static_cast<std::size_t>(n);
   return true;
@@ -79,7 +71,7 @@ bool TextInput::get_line(std::string& target) {
 bool TextInput::get_int(int& target) {
   if (state_ != 0) return false;
   int c = peek();
-  while (c >= 0 && is_space(c)) {
+  while (c >= 0 && is_white_space(c)) {
     ++pos_;
     c = peek();
   }

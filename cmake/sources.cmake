@@ -1,0 +1,42 @@
+# The sources of the library algorytmy_core: everything but main(). The
+# program's build and the fuzz targets' build both take the list from here,
+# so a new source file is added in this one place. The platform's own
+# console and file system are chosen here too.
+set(ALGORYTMY_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../src)
+set(ALGORYTMY_CORE_SOURCES
+  console/console.cc
+  console/stream_console.cc
+  console/text_input.cc
+  study/text_file.cc
+  study/temp_name.cc
+  study/globals.cc
+  study/content.cc
+  study/list_file.cc
+  study/progress.cc
+  study/progress_file.cc
+  exercise/scoring.cc
+  exercise/proba.cc
+  screens/main_menu.cc
+  screens/zaczynajmy.cc
+  screens/algolista.cc
+  screens/algorytm.cc
+  screens/information.cc
+)
+if(WIN32)
+  list(APPEND ALGORYTMY_CORE_SOURCES console/console_win32.cc study/disk_win32.cc)
+else()
+  list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc study/disk_posix.cc)
+endif()
+list(TRANSFORM ALGORYTMY_CORE_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
+
+# The sources of the checker's library: everything of algorytmy-check but
+# its main(). Its own build and the repair's fuzz target take them from here.
+set(ALGORYTMY_TOOLS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tools)
+set(ALGORYTMY_CHECK_SOURCES
+  check/findings.cc
+  check/file_rules.cc
+  check/tree.cc
+  check/repair.cc
+  check/cli.cc
+)
+list(TRANSFORM ALGORYTMY_CHECK_SOURCES PREPEND ${ALGORYTMY_TOOLS_DIR}/)

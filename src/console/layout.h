@@ -1,0 +1,31 @@
+// The pieces of screen text that several screens, and the checker that
+// measures content against them, must agree on: the frame around the lines
+// of an algorithm, a row of a list screen, the indent of an information
+// line. Each screen writes the rest of its text where it stands.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// The frame's top edge and its first, empty line.
+inline constexpr std::string_view kFrameTop = " #==============================#\n |\n";
+// What stands in front of each line inside the frame.
+inline constexpr std::string_view kFrameIndent = " |  ";
+// The frame's last, empty line and its bottom edge.
+inline constexpr std::string_view kFrameBottom = " |\n #==============================#\n";
+
+// What stands in front of each line of an information screen.
+inline constexpr std::string_view kInformationIndent = "  ";
+
+// The start of row `number` of a list screen, up to its title: "  [", the
+// number, "]  [", the mark column ("#" learned, " " not) and "]  ".
+inline std::string list_row_start(int number, bool marked) {
+  std::string row = "  [" + std::to_string(number) + "]  [";
+  row += marked ? '#' : ' ';
+  row += "]  ";
+  return row;
+}
+
+}  // namespace console

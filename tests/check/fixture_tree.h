@@ -1,0 +1,37 @@
+// A small content tree that passes every check: every topic with two
+// algorithms, their progress rows and both information files. Tests break
+// one thing in it and look for the finding.
+#pragma once
+
+#include <string>
+
+#include "study/content.h"
+#include "support/temp_tree.h"
+
+namespace check_testing {
+
+inline std::string topic_folder(int topic) {
+  return topic_directory(kTopicTitles[static_cast<std::size_t>(topic)]);
+}
+
+// `count` lines of `line`, each ending in "\r\n", as the program writes them.
+inline std::string crlf_lines(const std::string& line, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += line + "\r\n";
+  return out;
+}
+
+// Writes the tree under `base` ("" or a folder ending in "/") of `tree`.
+inline void write_good_tree(const testing_support::TempTree& tree, const std::string& base = "") {
+  for (int topic = 0; topic < kTopicCount; ++topic) {
+    std::string folder = base + topic_folder(topic);
+    tree.write(folder + "/list.txt", "2\r\nPIERWSZY ALGORYTM\r\nDRUGI ALGORYTM\r\n");
+    tree.write(folder + "/1.txt", "// pierwszy\r\nint a = 1;\r\n");
+    tree.write(folder + "/2.txt", "int b = 2; // drugi\r\n");
+  }
+  tree.write(base + "home/staty.txt", crlf_lines("0 0 2", kTopicCount));
+  tree.write(base + "home/oprogramie.txt", crlf_lines("O PROGRAMIE", kAboutProgramLines));
+  tree.write(base + "home/oautorze.txt", crlf_lines("O AUTORZE", kAboutAuthorLines));
+}
+
+}  // namespace check_testing
