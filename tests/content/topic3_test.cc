@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "random_text.h"
 #include "time_limit.h"
 
 namespace t3_1 {
@@ -45,14 +46,7 @@ namespace t3_9 {
 
 namespace {
 
-// A text of 0 to max_length characters drawn from the alphabet.
-std::string randomText(std::mt19937& gen, const std::string& alphabet, int max_length) {
-  std::uniform_int_distribution<int> length(0, max_length);
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  std::string text(length(gen), ' ');
-  for (char& c : text) c = alphabet[pick(gen)];
-  return text;
-}
+using content_testing::randomText;
 
 // Every byte from 1 to 255, so that random texts meet signed chars too.
 std::string allBytes() {

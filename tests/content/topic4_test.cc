@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "random_text.h"
 #include "time_limit.h"
 
 namespace t4_1 {
@@ -52,13 +53,7 @@ namespace {
 const std::string kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const std::string kLower = "abcdefghijklmnopqrstuvwxyz";
 
-std::string randomText(std::mt19937& gen, const std::string& alphabet, int max_length) {
-  std::uniform_int_distribution<int> length(0, max_length);
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  std::string text(length(gen), ' ');
-  for (char& c : text) c = alphabet[pick(gen)];
-  return text;
-}
+using content_testing::randomText;
 
 // Every byte value, the zero byte included.
 std::string allBytes() {
