@@ -34,7 +34,11 @@ list(TRANSFORM ALGORYTMY_CORE_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
 set(ALGORYTMY_TOOLS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tools)
 set(ALGORYTMY_CHECK_SOURCES
   check/findings.cc
-  check/file_rules.cc
+  check/text_scan.cc
+  check/list_rules.cc
+  check/algorithm_rules.cc
+  check/information_rules.cc
+  check/progress_rules.cc
   check/tree.cc
   check/repair.cc
   check/cli.cc

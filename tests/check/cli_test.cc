@@ -62,9 +62,10 @@ TEST(CommandLine, FindingsNameFilesAsTheTreeWasGiven) {
   for (const std::string& root : {std::string("content"), std::string("content/")}) {
     Outcome r = run({root});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "content/home/oautorze.txt:0: error: the file has 3 lines; its screen "
-                     "shows 14, so the last 11 show empty\n" +
-                         root + ": 1 error, 0 warnings\n");
+    EXPECT_EQ(r.out,
+              "content/home/oautorze.txt:0: error: the file has 3 lines; its screen "
+              "shows 14, so the last 11 show empty\n" +
+                  root + ": 1 error, 0 warnings\n");
   }
 }
 

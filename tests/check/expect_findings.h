@@ -1,6 +1,6 @@
 // Comparing what the checker found with what a test expects: each expected
 // finding names its path (or nothing, for any), line, severity and a piece of
-// its message, in the order found.
+// its message, in the order found; and the table rows of the rules' tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,20 @@ struct Expected {
   std::string path = "";
 };
 
+// A file's bytes and what a rule should find in them.
+struct Case {
+  const char* name;
+  std::string bytes;
+  std::vector<Expected> expected;
+};
+
+// `text` `times` over.
+inline std::string repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 inline std::string describe(const check::Findings& findings) {
   std::string out;
   for (const check::Finding& f : findings.items()) out += check::format_finding(f, "") + "\n";
@@ -35,8 +49,8 @@ inline void expect_findings(const check::Findings& findings, const std::vector<E
     const Expected& e = expected[i];
     EXPECT_EQ(f.line, e.line) << describe(findings);
     EXPECT_EQ(f.severity == check::Severity::kError ? 'E' : 'W', e.severity) << describe(findings);
-    EXPECT_NE(f.message.find(e.needle), std::string::npos)
-        << "wanted \"" << e.needle << "\" in:\n" << describe(findings);
+    EXPECT_NE(f.message.find(e.needle), std::string::npos) << "wanted \"" << e.needle << "\" in:\n"
+                                                           << describe(findings);
     if (!e.path.empty()) {
       EXPECT_EQ(f.path, e.path) << describe(findings);
     }

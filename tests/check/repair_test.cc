@@ -47,36 +47,56 @@ struct PlanCase {
 
 TEST(RepairPlan, KeepsTheMarksThatStillHaveTheirAlgorithm) {
   const std::vector<PlanCase> cases = {
-      {"agrees already", crlf_lines(kNineRow, kTopicCount), kNines,
-       crlf_lines(kNineRow, kTopicCount), {}},
-      {"a row grows", "0 1 0 2\n" + crlf_lines(kNineRow, 5), {5, 9, 9, 9, 9, 9},
+      {"agrees already",
+       crlf_lines(kNineRow, kTopicCount),
+       kNines,
+       crlf_lines(kNineRow, kTopicCount),
+       {}},
+      {"a row grows",
+       "0 1 0 2\n" + crlf_lines(kNineRow, 5),
+       {5, 9, 9, 9, 9, 9},
        crlf_lines("0 1 0 0 0 2", 1) + crlf_lines(kNineRow, 5),
        {"row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH): marks for algorithms 4 to 5 added"}},
-      {"a row shrinks", crlf_lines(kNineRow, 1) + "1 0 1 1 2\r\n" + crlf_lines(kNineRow, 4),
+      {"a row shrinks",
+       crlf_lines(kNineRow, 1) + "1 0 1 1 2\r\n" + crlf_lines(kNineRow, 4),
        {9, 2, 9, 9, 9, 9},
        crlf_lines(kNineRow, 1) + crlf_lines("1 0 2", 1) + crlf_lines(kNineRow, 4),
        {"row 2 (ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)): marks of algorithms 3 "
         "to 4 dropped, as the list has no such algorithms (2 of them learned)"}},
-      {"odd marks become learned", "5 0 -3 2\n2\n2\n2\n2\n2\n", {3, 0, 0, 0, 0, 0},
+      {"odd marks become learned",
+       "5 0 -3 2\n2\n2\n2\n2\n2\n",
+       {3, 0, 0, 0, 0, 0},
        crlf_lines("1 0 1 2", 1) + crlf_lines("2", 5),
        {"the mark of algorithm 1 was 5, now 1", "the mark of algorithm 3 was -3, now 1"}},
-      {"no file", std::nullopt, {2, 0, 1, 9, 0, 3},
+      {"no file",
+       std::nullopt,
+       {2, 0, 1, 9, 0, 3},
        "0 0 2\r\n2\r\n0 2\r\n" + crlf_lines(kNineRow, 1) + "2\r\n0 0 0 2\r\n",
        {"there was no progress file"}},
-      {"same marks, other layout", "0 0\n2 2 2\n2 2 2\n", {2, 0, 0, 0, 0, 0},
-       "0 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n", {"rewritten in the program's own layout"}},
-      {"a topic without a count keeps its row", "1 1 1 2\n" + crlf_lines(kNineRow, 5),
-       {std::nullopt, 9, 9, 9, 9, 9}, "1 1 1 2\r\n" + crlf_lines(kNineRow, 5),
+      {"same marks, other layout",
+       "0 0\n2 2 2\n2 2 2\n",
+       {2, 0, 0, 0, 0, 0},
+       "0 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
+       {"rewritten in the program's own layout"}},
+      {"a topic without a count keeps its row",
+       "1 1 1 2\n" + crlf_lines(kNineRow, 5),
+       {std::nullopt, 9, 9, 9, 9, 9},
+       "1 1 1 2\r\n" + crlf_lines(kNineRow, 5),
        {"row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH): kept as the program reads it, since its "
         "list file gives no usable count"}},
-      {"a row of twelve marks", "1 1 1 1 1 1 1 1 1 1 1 1 2\n" + crlf_lines(kNineRow, 5), kNines,
+      {"a row of twelve marks",
+       "1 1 1 1 1 1 1 1 1 1 1 1 2\n" + crlf_lines(kNineRow, 5),
+       kNines,
        crlf_lines("1 1 1 1 1 1 1 1 1 2", 1) + crlf_lines(kNineRow, 5),
        {"marks of algorithms 10 to 12, which the program skips, dropped (3 of them learned)"}},
-      {"twelve marks and no count", "1 1 1 1 1 1 1 1 1 1 1 1 2\n" + crlf_lines(kNineRow, 5),
+      {"twelve marks and no count",
+       "1 1 1 1 1 1 1 1 1 1 1 1 2\n" + crlf_lines(kNineRow, 5),
        {std::nullopt, 9, 9, 9, 9, 9},
        crlf_lines("1 1 1 1 1 1 1 1 1 2", 1) + crlf_lines(kNineRow, 5),
        {"which the program skips, dropped", "kept as the program reads it"}},
-      {"a bad text cuts the file", "1 0 2\n0 1 x 2\n2\n", {2, 3, 1, 0, 0, 0},
+      {"a bad text cuts the file",
+       "1 0 2\n0 1 x 2\n2\n",
+       {2, 3, 1, 0, 0, 0},
        "1 0 2\r\n0 1 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n",
        {"line 2: \"x\" is not an integer: the program stops reading there, so the marks before "
         "it are kept and everything from there on is dropped",
@@ -85,25 +105,38 @@ TEST(RepairPlan, KeepsTheMarksThatStillHaveTheirAlgorithm) {
         "row 3 (ALGORYTMY NUMERYCZNE): behind where the program stops reading; written with 1 "
         "unlearned mark",
         "row 4 (ALGORYTMY NA TEKSTACH): behind where the program stops reading; written with no "
-        "marks", "row 5", "row 6"}},
-      {"a file that ends early", "1 0 2\n", {2, 1, 0, 0, 0, 0},
+        "marks",
+        "row 5", "row 6"}},
+      {"a file that ends early",
+       "1 0 2\n",
+       {2, 1, 0, 0, 0, 0},
        "1 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n",
        {"row 2 (ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)): missing; written with 1 "
-        "unlearned mark", "row 3", "row 4", "row 5", "row 6"}},
+        "unlearned mark",
+        "row 3", "row 4", "row 5", "row 6"}},
       // The program reads 0 and 1, then stops at the x: the second mark shows.
-      {"letters after digits", "0 1x 2\n" + crlf_lines(kNineRow, 5), {3, 9, 9, 9, 9, 9},
+      {"letters after digits",
+       "0 1x 2\n" + crlf_lines(kNineRow, 5),
+       {3, 9, 9, 9, 9, 9},
        "0 1 0 2\r\n" + crlf_lines(kNineRow, 5),
-       {"line 1: \"x\" is not an integer", "row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH): marks "
-        "for algorithm 3 added", "row 2", "row 3", "row 4", "row 5", "row 6"}},
+       {"line 1: \"x\" is not an integer",
+        "row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH): marks "
+        "for algorithm 3 added",
+        "row 2", "row 3", "row 4", "row 5", "row 6"}},
       // The program shows no mark behind a byte order mark, so none is kept.
-      {"a byte order mark in front", "\xEF\xBB\xBF" "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
-       {2, 0, 0, 0, 0, 0}, "0 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
+      {"a byte order mark in front",
+       "\xEF\xBB\xBF"
+       "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
+       {2, 0, 0, 0, 0, 0},
+       "0 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n",
        {"line 1: the file begins with a UTF-8 byte order mark, at which the program stops "
         "reading, so it shows no marks",
         "row 1 (ALGORYTMY NA LICZBACH CALKOWITYCH): behind where the program stops reading; "
         "written with 2 unlearned marks",
         "row 2", "row 3", "row 4", "row 5", "row 6"}},
-      {"a seventh row", crlf_lines(kNineRow, kTopicCount + 1), kNines,
+      {"a seventh row",
+       crlf_lines(kNineRow, kTopicCount + 1),
+       kNines,
        crlf_lines(kNineRow, kTopicCount),
        {"line 7: the text after the last row, which the program never reads, is dropped"}},
   };
@@ -117,7 +150,8 @@ TEST(RepairPlan, KeepsTheMarksThatStillHaveTheirAlgorithm) {
     ASSERT_EQ(plan.changes.size(), c.changes.size()) << joined(plan.changes);
     for (std::size_t i = 0; i < c.changes.size(); ++i) {
       EXPECT_NE(plan.changes[i].find(c.changes[i]), std::string::npos)
-          << "wanted \"" << c.changes[i] << "\" in:\n" << joined(plan.changes);
+          << "wanted \"" << c.changes[i] << "\" in:\n"
+          << joined(plan.changes);
     }
   }
 }
@@ -147,24 +181,28 @@ TEST(RepairProgress, EveryMarkTheListsShowIsShownTheSameAfterwards) {
   const std::string rows = crlf_lines("1 0 1 2", kTopicCount - 1);
   struct ShownCase {
     const char* name;
-    std::string progress;  // "<none>": no progress file
+    std::string progress;                              // "<none>": no progress file
     std::array<std::string, kTopicCount> count_lines;  // "<none>": no list file
   };
   const std::vector<ShownCase> cases = {
       {"letters after digits", "0 1x 2\n" + rows, {"3", "3", "3", "3", "3", "3"}},
       {"signs", "+1 -0 +1 +2\n-5 2\n" + rows, {"3", "1", "3", "3", "3", "3"}},
-      {"a number past 32 bits", "1 1 2\n1 99999999999 1 2\n" + rows,
+      {"a number past 32 bits",
+       "1 1 2\n1 99999999999 1 2\n" + rows,
        {"2", "3", "3", "3", "3", "3"}},
       {"a row cut by the end", "1 1 1 2\n1 0", {"3", "3", "3", "3", "3", "3"}},
-      {"carriage returns", "1\r0\r1\r2\r\r\n\r1 1 2\r" + rows,
-       {"3", "3", "3", "3", "3", "3"}},
-      {"too many marks", "1 1 1 1 1 1 1 1 1 1 1 2\n1 1 1 1 1 1 1 1 1 1 2\n" + rows,
+      {"carriage returns", "1\r0\r1\r2\r\r\n\r1 1 2\r" + rows, {"3", "3", "3", "3", "3", "3"}},
+      {"too many marks",
+       "1 1 1 1 1 1 1 1 1 1 1 2\n1 1 1 1 1 1 1 1 1 1 2\n" + rows,
        {"9", "10", "12", "3", "3", "3"}},
-      {"counts the repair cannot use", "1 1 1 2\n1 1 2\n0 1 2\n" + rows,
+      {"counts the repair cannot use",
+       "1 1 1 2\n1 1 2\n0 1 2\n" + rows,
        {"-1", "x", "99999999999", "<none>", "3", "3"}},
-      {"shorter and longer lists", crlf_lines("1 1 2", kTopicCount),
+      {"shorter and longer lists",
+       crlf_lines("1 1 2", kTopicCount),
        {"0", "1", "2", "3", "9", "12"}},
-      {"a byte order mark", "\xEF\xBB\xBF" + crlf_lines("1 1 2", kTopicCount),
+      {"a byte order mark",
+       "\xEF\xBB\xBF" + crlf_lines("1 1 2", kTopicCount),
        {"2", "2", "2", "2", "2", "2"}},
       {"no progress file", "<none>", {"1", "2", "3", "4", "0", "9"}},
   };
@@ -232,8 +270,7 @@ TEST(RepairProgress, WritesAMissingFileAndLeavesAGoodOneAlone) {
   std::string problem;
   ASSERT_TRUE(check::repair_progress("t", report, problem)) << problem;
   EXPECT_EQ(tree.read("t/home/staty.txt"), crlf_lines("0 0 2", kTopicCount));
-  EXPECT_NE(joined(report).find("t/home/staty.txt: there was no progress file"),
-            std::string::npos)
+  EXPECT_NE(joined(report).find("t/home/staty.txt: there was no progress file"), std::string::npos)
       << joined(report);
 
   report.clear();
@@ -266,8 +303,8 @@ TEST(RepairProgress, LeavesAWriteProtectedFileAsItWas) {
   TempTree tree;
   write_good_tree(tree);
   tree.write("home/staty.txt", "0 2\n0 2\n0 2\n0 2\n0 2\n0 2\n");
-  fs::permissions("home/staty.txt", fs::perms::owner_write | fs::perms::group_write |
-                                        fs::perms::others_write,
+  fs::permissions("home/staty.txt",
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   std::vector<std::string> report;
   std::string problem;

@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using check::Findings;
-using check_testing::Expected;
 using check_testing::crlf_lines;
+using check_testing::Expected;
 using check_testing::topic_folder;
 using check_testing::write_good_tree;
 using testing_support::TempTree;
@@ -58,7 +58,8 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
   const std::string numeric = topic_folder(2);
   const std::string texts = topic_folder(3);
   const std::vector<TreeCase> cases = {
-      {"topic folder missing", [&](const TempTree&) { fs::remove_all(numeric); },
+      {"topic folder missing",
+       [&](const TempTree&) { fs::remove_all(numeric); },
        {{0, 'E', "topic folder is missing", numeric}}},
       {"topic folder is a file",
        [&](const TempTree& t) {
@@ -66,7 +67,8 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
          t.write(numeric, "2\n");
        },
        {{0, 'E', "topic folder is not a folder", numeric}}},
-      {"list file missing", [&](const TempTree&) { fs::remove(numeric + "/list.txt"); },
+      {"list file missing",
+       [&](const TempTree&) { fs::remove(numeric + "/list.txt"); },
        {{0, 'E', "list file is missing", numeric + "/list.txt"}}},
       {"list file is a folder",
        [&](const TempTree&) {
@@ -74,13 +76,16 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
          fs::create_directory(numeric + "/list.txt");
        },
        {{0, 'E', "list file is not a plain file", numeric + "/list.txt"}}},
-      {"list without a count", [&](const TempTree& t) { t.write(numeric + "/list.txt", "DWA\n"); },
+      {"list without a count",
+       [&](const TempTree& t) { t.write(numeric + "/list.txt", "DWA\n"); },
        {{1, 'E', "no count", numeric + "/list.txt"}}},
-      {"algorithm file missing", [&](const TempTree&) { fs::remove(numeric + "/2.txt"); },
+      {"algorithm file missing",
+       [&](const TempTree&) { fs::remove(numeric + "/2.txt"); },
        {{0, 'E', "algorithm 2 (\"DRUGI ALGORYTM\") is missing", numeric + "/2.txt"}}},
       {"algorithm file too long",
        [&](const TempTree& t) { t.write(numeric + "/1.txt", crlf_lines("a = 1;", 41)); },
-       {{41, 'W', "has 41 lines", numeric + "/1.txt"}}},
+       {{16, 'W', "has 41 lines, so its screen is 56 rows", numeric + "/1.txt"},
+        {41, 'W', "has 41 lines, more than the 40", numeric + "/1.txt"}}},
       {"count above the files",
        [&](const TempTree& t) { t.write(numeric + "/list.txt", "3\nA\nB\nC\n"); },
        {{0, 'E', "algorithm 3 (\"C\") is missing", numeric + "/3.txt"},
@@ -89,14 +94,36 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
       {"algorithm above the count",
        [&](const TempTree& t) { t.write(numeric + "/3.txt", "int c;\n"); },
        {{0, 'W', "algorithm 3 is never shown: the list's count is 2", numeric + "/3.txt"}}},
-      {"file with a leading zero", [&](const TempTree& t) { t.write(numeric + "/01.txt", "x;\n"); },
+      {"file with a leading zero",
+       [&](const TempTree& t) { t.write(numeric + "/01.txt", "x;\n"); },
        {{0, 'W', "never read", numeric + "/01.txt"}}},
       {"list in capitals",
        [&](const TempTree& t) { t.write(numeric + "/LIST.TXT", "2\nA\nB\n"); },
        {{0, 'W', "never read", numeric + "/LIST.TXT"}},
        true},
-      {"other files are left alone", [&](const TempTree& t) { t.write(numeric + "/notes.md", "x"); },
-       {}},
+      {"other files in a topic folder",
+       [&](const TempTree& t) {
+         t.write(numeric + "/notes.txt", "x");
+         t.write(numeric + "/a.md", "x");
+         t.write(numeric + "/stare/1.txt", "x;\n");
+       },
+       {{0, 'W',
+         "file never read: the program reads only list.txt and the files 1.txt to 9.txt "
+         "here; keep other files out of the tree",
+         numeric + "/a.md"},
+        {0, 'W', "file never read", numeric + "/notes.txt"},
+        {0, 'W', "folder never read", numeric + "/stare"}}},
+      {"other files in home",
+       [](const TempTree& t) {
+         t.write("home/notatki.txt", "x");
+         t.write("home/kopia/staty.txt", "2\n");
+         t.write("home/staty.txt.new-12", "0");  // left by a save cut short: the program's own
+       },
+       {{0, 'W',
+         "folder never read: the program reads only staty.txt, oprogramie.txt and "
+         "oautorze.txt here",
+         "home/kopia"},
+        {0, 'W', "file never read", "home/notatki.txt"}}},
       {"misspelt topic folder",
        [&](const TempTree& t) { t.write("algorithm/Algorytmy numeryczne/list.txt", "0\n"); },
        {{0, 'W', "did you mean \"ALGORYTMY NUMERYCZNE\"?", "algorithm/Algorytmy numeryczne"}},
@@ -106,9 +133,9 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
          t.write(texts + "/list.txt", "2\nPalindrom\nB\n");
          t.write(texts + "/2.txt", "x = a / b;\n");
        },
-       {{2, 'W', "not in upper case", texts + "/list.txt"},
-        {1, 'W', "cuts", texts + "/2.txt"}}},
-      {"progress file missing", [](const TempTree&) { fs::remove("home/staty.txt"); },
+       {{2, 'W', "not in upper case", texts + "/list.txt"}, {1, 'W', "cuts", texts + "/2.txt"}}},
+      {"progress file missing",
+       [](const TempTree&) { fs::remove("home/staty.txt"); },
        {{0, 'E', "progress file is missing", "home/staty.txt"}}},
       {"progress file is a folder",
        [](const TempTree&) {
@@ -123,15 +150,18 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
       {"information file short",
        [](const TempTree& t) { t.write("home/oautorze.txt", crlf_lines("O AUTORZE", 13)); },
        {{0, 'E', "has 13 lines; its screen shows 14", "home/oautorze.txt"}}},
-      {"information file missing", [](const TempTree&) { fs::remove("home/oprogramie.txt"); },
+      {"information file missing",
+       [](const TempTree&) { fs::remove("home/oprogramie.txt"); },
        {{0, 'E', "information file is missing", "home/oprogramie.txt"}}},
-      {"home missing", [](const TempTree&) { fs::remove_all("home"); },
+      {"home missing",
+       [](const TempTree&) { fs::remove_all("home"); },
        {{0, 'E', "progress file is missing", "home/staty.txt"},
         {0, 'E', "information file is missing", "home/oprogramie.txt"},
         {0, 'E', "information file is missing", "home/oautorze.txt"}}},
       {"huge algorithm file",
        [&](const TempTree& t) { t.write(numeric + "/1.txt", crlf_lines("a;", 1'000'000)); },
        {{0, 'W', "larger than 256 KiB; only its start was checked", numeric + "/1.txt"},
+        {16, 'W', "more than 1000 lines", numeric + "/1.txt"},
         {41, 'W', "more than 1000 lines", numeric + "/1.txt"}}},
   };
   const bool keep_case = names_keep_case();

@@ -1,10 +1,9 @@
 #include "check/repair.h"
 
-#include <algorithm>
-
-#include "check/file_rules.h"
 #include "check/findings.h"
+#include "check/progress_rules.h"
 #include "check/tree.h"
+#include "study/progress.h"
 #include "study/text_file.h"
 
 namespace check {
@@ -16,8 +15,7 @@ void tell_what_the_load_drops(const ProgressRead& old, std::string_view bytes,
                               std::vector<std::string>& changes) {
   if (!old.stop_text.empty()) {
     std::string line = "line " + std::to_string(old.stop_line) + ": ";
-    if (old.stop_line == 1 && bytes.starts_with("\xEF\xBB\xBF") &&
-        old.stop_text.starts_with("\xEF\xBB\xBF")) {
+    if (stopped_at_mark(old, bytes)) {
       changes.push_back(line +
                         "the file begins with a UTF-8 byte order mark, at which the program "
                         "stops reading, so it shows no marks; the rows are written as it "
@@ -105,8 +103,9 @@ RepairPlan plan_repair(std::optional<std::string_view> old_bytes,
   plan.text = format_rows(plan.table, "\r\n");
   plan.rewrite = !old_bytes || *old_bytes != plan.text;
   if (plan.rewrite && plan.changes.empty()) {
-    plan.changes.push_back("the marks agree already; rewritten in the program's own layout "
-                           "(one row a line, CRLF line breaks)");
+    plan.changes.push_back(
+        "the marks agree already; rewritten in the program's own layout "
+        "(one row a line, CRLF line breaks)");
   }
   return plan;
 }

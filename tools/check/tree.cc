@@ -1,12 +1,17 @@
 #include "check/tree.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <set>
+#include <vector>
 
-#include "check/file_rules.h"
+#include "check/algorithm_rules.h"
+#include "check/information_rules.h"
+#include "check/list_rules.h"
+#include "check/progress_rules.h"
 #include "study/content.h"
 #include "study/disk.h"
 #include "study/progress.h"
+#include "study/temp_name.h"
 
 namespace check {
 
@@ -52,22 +57,48 @@ std::optional<std::string> read_for_check(const std::string& root, const std::st
   return std::move(file.bytes);
 }
 
-// The file names of a topic folder that look like list or algorithm files
-// the program never reads: numbers above the count, leading zeros, other
-// letter cases.
-void check_stray_files(const std::string& root, const std::string& directory, int count,
-                       Findings& findings) {
+// What a folder of the tree holds: each name, and whether it is a folder.
+// Empty when the folder cannot be listed.
+struct Entry {
+  std::string name;
+  bool folder = false;
+};
+std::vector<Entry> entries_of(const std::string& root, const std::string& directory) {
+  std::vector<Entry> out;
   std::error_code ec;
-  std::set<std::string> names;
   for (fs::directory_iterator it(tree_path(root, directory), ec), end; !ec && it != end;
        it.increment(ec)) {
-    names.insert(it->path().filename().string());
+    std::error_code type_ec;
+    out.push_back({it->path().filename().string(), it->is_directory(type_ec)});
   }
-  for (const std::string& name : names) {
-    if (name == "list.txt" || name.size() <= 4) continue;
+  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  return out;
+}
+
+// The warning for a file or folder of `directory` that the program never
+// reads; `reads` names what it reads there.
+void warn_never_read(const std::string& directory, const Entry& entry, const std::string& reads,
+                     Findings& findings) {
+  findings.warning(directory + "/" + entry.name, 0,
+                   std::string(entry.folder ? "folder" : "file") +
+                       " never read: the program reads only " + reads +
+                       " here; keep other files out of the tree");
+}
+
+// The names in a topic folder that the program never reads: numbers above
+// the count, names that look like list or algorithm files but are not
+// written exactly so, and everything else.
+void check_stray_files(const std::string& root, const std::string& directory, int count,
+                       Findings& findings) {
+  const std::string reads =
+      "list.txt and the files 1.txt to " + std::to_string(kMaxAlgorithms) + ".txt";
+  for (const Entry& entry : entries_of(root, directory)) {
+    const std::string& name = entry.name;
+    // A list.txt that is no plain file has its error from the read.
+    if (name == "list.txt") continue;
     std::string relative = directory + "/" + name;
-    std::string stem = name.substr(0, name.size() - 4);
-    std::string suffix = name.substr(name.size() - 4);
+    std::string stem = name.size() > 4 ? name.substr(0, name.size() - 4) : name;
+    std::string suffix = name.size() > 4 ? name.substr(name.size() - 4) : "";
     bool digits = stem.find_first_not_of("0123456789") == std::string::npos;
     if (suffix == ".txt" && digits && stem[0] != '0' && stem.size() < 10) {
       if (std::stoi(stem) <= count) continue;
@@ -77,8 +108,9 @@ void check_stray_files(const std::string& root, const std::string& directory, in
                            "; raise the count and add its title, or remove the file");
     } else if (upper(suffix) == ".TXT" && (digits || upper(stem) == "LIST")) {
       findings.warning(relative, 0,
-                       "never read: the program reads list.txt and the files 1.txt to " +
-                           std::to_string(kMaxAlgorithms) + ".txt, named exactly so");
+                       "never read: the program reads " + reads + ", named exactly so");
+    } else {
+      warn_never_read(directory, entry, reads, findings);
     }
   }
 }
@@ -86,13 +118,8 @@ void check_stray_files(const std::string& root, const std::string& directory, in
 // Folders under algorithm/ that are not topic folders, such as a topic
 // title with a typing error.
 void check_stray_topics(const std::string& root, Findings& findings) {
-  std::error_code ec;
-  std::set<std::string> names;
-  for (fs::directory_iterator it(tree_path(root, "algorithm"), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    names.insert(it->path().filename().string());
-  }
-  for (const std::string& name : names) {
+  for (const Entry& entry : entries_of(root, "algorithm")) {
+    const std::string& name = entry.name;
     bool topic = false;
     std::string similar;
     for (std::string_view title : kTopicTitles) {
@@ -104,6 +131,21 @@ void check_stray_topics(const std::string& root, Findings& findings) {
                           std::to_string(kTopicCount) + " topic folders";
     if (!similar.empty()) message += "; did you mean " + in_quotes(similar, 80) + "?";
     findings.warning("algorithm/" + name, 0, message);
+  }
+}
+
+// The names in home/ that the program never reads. A save's temporary file
+// left by a save cut short is the program's own: its next save removes it.
+void check_stray_home_files(const std::string& root, Findings& findings) {
+  const std::string progress = fs::path(kProgressPath).filename().string();
+  const std::string known[] = {progress, fs::path(kAboutProgramPath).filename().string(),
+                               fs::path(kAboutAuthorPath).filename().string()};
+  const std::string reads = known[0] + ", " + known[1] + " and " + known[2];
+  for (const Entry& entry : entries_of(root, "home")) {
+    // A known name that is no plain file has its error from the read.
+    bool read = std::find(std::begin(known), std::end(known), entry.name) != std::end(known);
+    if (read || (!entry.folder && disk::temp_owner(entry.name, progress) != 0)) continue;
+    warn_never_read("home", entry, reads, findings);
   }
 }
 
@@ -243,6 +285,7 @@ void check_tree(const std::string& root, Findings& findings) {
       check_information(path, *bytes, lines, findings);
     }
   }
+  check_stray_home_files(root, findings);
 }
 
 }  // namespace check

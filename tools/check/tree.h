@@ -1,5 +1,6 @@
 // The content tree on disk: reading its files with a limit, and checking the
-// whole tree with the rules of file_rules.h.
+// whole tree with the rules for each kind of file (check/*_rules.h), down
+// to the files and folders in it that the program never reads.
 #pragma once
 
 #include <array>
