@@ -79,7 +79,10 @@ TEST(CommandLine, NoTreeOrAWrongCommandLineIsStatusTwo) {
       {{"junk"}, "not a content tree"},
       {{}, "not a content tree"},
       {{"--repair-progress", "junk"}, "not a content tree"},
-      {{"--verbose"}, "unknown option --verbose"},
+      {{"--verbose"},
+       "algorytmy-check: unknown option '--verbose'\n"
+       "Try 'algorytmy-check --help' for more information.\n"},
+      {{"-x", "data"}, "unknown option '-x'"},
       {{"a", "b"}, "give one tree only"},
   };
   for (const auto& [args, needle] : cases) {
@@ -88,9 +91,32 @@ TEST(CommandLine, NoTreeOrAWrongCommandLineIsStatusTwo) {
     EXPECT_NE(r.err.find(needle), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
   }
-  Outcome help = run({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("usage: algorytmy-check"), std::string::npos);
+}
+
+TEST(CommandLine, HelpAndVersionAreAnsweredWhereverTheyStand) {
+  TempTree tree;  // no content tree here: nothing but the answer is looked at
+  const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
+      {{"--help"}, true},
+      {{"-h"}, true},
+      {{"missing", "--strict", "--help"}, true},
+      {{"--help", "--help"}, true},
+      {{"--bogus", "-h"}, true},
+      {{"--help", "--version"}, true},
+      {{"--version"}, false},
+      {{"--repair-progress", "missing", "--version"}, false},
+      {{"--version", "--help"}, false},
+  };
+  for (const auto& [args, help] : cases) {
+    std::ostringstream out, err;
+    int status = check::run(args, out, err, "9.8.7");
+    EXPECT_EQ(status, 0) << args.back();
+    EXPECT_EQ(err.str(), "");
+    if (help) {
+      EXPECT_TRUE(out.str().starts_with("usage: algorytmy-check [--strict] [TREE]\n")) << out.str();
+    } else {
+      EXPECT_EQ(out.str(), "algorytmy-check 9.8.7\n");
+    }
+  }
 }
 
 TEST(CommandLine, RepairProgressSaysWhatItChanged) {

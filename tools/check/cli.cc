@@ -11,34 +11,49 @@ namespace {
 constexpr const char* kUsage =
     "usage: algorytmy-check [--strict] [TREE]\n"
     "       algorytmy-check --repair-progress [TREE]\n"
+    "       algorytmy-check --help | --version\n"
     "Checks the content tree TREE (default: the current folder), the folder that\n"
     "holds algorithm/ and home/. Prints each finding as 'path:line: error: ...' or\n"
     "'path:line: warning: ...' (line 0: the file as a whole), then a summary.\n"
     "  --strict           warnings count as errors for the exit status\n"
     "  --repair-progress  rewrite home/staty.txt to agree with the list files,\n"
     "                     keeping every mark the program shows in the lists\n"
+    "  -h, --help         print this help and exit\n"
+    "      --version      print the version and exit\n"
     "Exit status: 0 no errors, 1 errors found (or the repair failed),\n"
     "2 the tree cannot be read or the command line is wrong.\n";
 
+// What a wrong command line ends with, after the message.
+constexpr const char* kTryHelp = "Try 'algorytmy-check --help' for more information.\n";
+
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  bool strict = false, repair = false;
-  std::string root;
-  bool have_root = false;
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        std::string_view version) {
+  // --help and --version are answered before anything else is looked at.
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
       out << kUsage;
       return kExitClean;
-    } else if (arg == "--strict") {
+    }
+    if (arg == "--version") {
+      out << "algorytmy-check " << version << "\n";
+      return kExitClean;
+    }
+  }
+  bool strict = false, repair = false;
+  std::string root;
+  bool have_root = false;
+  for (const std::string& arg : args) {
+    if (arg == "--strict") {
       strict = true;
     } else if (arg == "--repair-progress") {
       repair = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      err << "algorytmy-check: unknown option " << arg << "\n" << kUsage;
+      err << "algorytmy-check: unknown option '" << arg << "'\n" << kTryHelp;
       return kExitUnreadable;
     } else if (have_root) {
-      err << "algorytmy-check: give one tree only\n" << kUsage;
+      err << "algorytmy-check: give one tree only\n" << kTryHelp;
       return kExitUnreadable;
     } else {
       root = arg;

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace check {
@@ -14,7 +15,10 @@ inline constexpr int kExitUnreadable = 2;  // no tree to check, or a wrong comma
 
 // Runs the checker on `args` (the arguments after the program's name):
 // findings and the summary go to `out`, trouble with the command line or
-// the tree to `err`. Returns the exit status.
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// the tree to `err`. Returns the exit status. `--help` (`-h`) and
+// `--version` are answered wherever they stand, the first of them winning;
+// `--version` prints "algorytmy-check VERSION".
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        std::string_view version = "");
 
 }  // namespace check

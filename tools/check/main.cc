@@ -7,5 +7,5 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return check::run(args, std::cout, std::cerr);
+  return check::run(args, std::cout, std::cerr, ALGORYTMY_VERSION);
 }
