@@ -10,14 +10,19 @@ jobs=$(nproc)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-cmake -S . -B build >/dev/null
+# Every option is given on every configure, so that whatever an earlier
+# configure left in a build folder's cache (./run.sh, a developer's
+# -DALGORYTMY_TESTS=OFF), the whole suite is built; and a run of ctest that
+# finds no test fails instead of passing.
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DALGORYTMY_TESTS=ON -DALGORYTMY_BENCH=ON)
+cmake -S . -B build "${options[@]}" -DALGORYTMY_SANITIZE=OFF >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs" | tee -a "$log"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" | tee -a "$log"
 
-cmake -S . -B build-sanitize -DALGORYTMY_SANITIZE=ON >/dev/null
+cmake -S . -B build-sanitize "${options[@]}" -DALGORYTMY_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" | tee -a "$log"
+  ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" | tee -a "$log"
 
 for step in scripts/test.d/*.sh; do
   [ -e "$step" ] || continue
