@@ -1,10 +1,14 @@
-// Normalising and scoring over texts of 1 KB, 1 MB and 64 MB. Each figure is
-// given in bytes of input a second, so that linear growth shows as the same
-// rate at every size.
+// Normalising and scoring: one exercise on the longest shipped algorithm,
+// in time per exercise; and texts of 1 KB, 1 MB and 64 MB, in bytes of
+// input a second, so that linear growth shows as the same rate at every
+// size.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +31,8 @@ std::string code_text(std::size_t size) {
       "}\n",
       "\n",
       "// sito Eratostenesa\n",
-      "for (int i = 2; i * i <= n; ++i) if (!zlozona[i]) for (int j = i * i; j <= n; j += i) zlozona[j] = true;\n",
+      "for (int i = 2; i * i <= n; ++i) if (!zlozona[i]) for (int j = i * i; j <= n; j += i) "
+      "zlozona[j] = true;\n",
   };
   std::string text;
   text.reserve(size);
@@ -162,6 +167,66 @@ void BM_ScoreOneByteShorter(benchmark::State& state) {
 void BM_ScoreShifted(benchmark::State& state) {
   run_score(state, [](std::string& a) { a.insert(a.begin(), 'x'); });
 }
+
+// The lines of the shipped algorithm with the most to type (the longest
+// normalised model), as the file stream hands them over.
+const std::vector<std::string>& longest_algorithm() {
+  static const std::vector<std::string> longest = [] {
+    std::vector<std::string> best;
+    std::size_t best_length = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(ALGORYTMY_DATA "/algorithm")) {
+      if (entry.path().filename() == "list.txt" || !entry.is_regular_file()) continue;
+      std::ifstream file(entry.path(), std::ios::binary);
+      std::vector<std::string> lines;
+      std::string model;
+      for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        append_normalised(model, model_line(line));
+        lines.push_back(line);
+      }
+      if (model.size() > best_length) {
+        best_length = model.size();
+        best = lines;
+      }
+    }
+    return best;
+  }();
+  return longest;
+}
+
+// One exercise as the exercise screen does it: the model built from the
+// stored lines, the attempt from the typed lines (each stored line without
+// its comment, as a pupil types it), then the score. `last_wrong` makes the
+// attempt's last byte wrong, so the count walks the whole text.
+void run_exercise(benchmark::State& state, bool last_wrong) {
+  const std::vector<std::string>& stored = longest_algorithm();
+  std::vector<std::string> typed;
+  for (const std::string& line : stored) typed.emplace_back(model_line(line));
+  while (!typed.empty() && typed.back().find_first_not_of(" \t") == std::string::npos) {
+    typed.pop_back();
+  }
+  if (last_wrong && !typed.empty()) {
+    std::string& last = typed.back();
+    last[last.find_last_not_of(" \t")] ^= 1;  // a typing error in its last character
+  }
+  std::int64_t model_length = 0;
+  for (auto _ : state) {
+    std::string model, attempt;
+    for (const std::string& line : stored) append_normalised(model, model_line(line));
+    for (const std::string& line : typed) append_normalised(attempt, line);
+    Score r = score(model, attempt);
+    benchmark::DoNotOptimize(r);
+    model_length = r.model_length;
+  }
+  state.counters["model_bytes"] = static_cast<double>(model_length);
+}
+
+void BM_ExerciseLongestRight(benchmark::State& state) { run_exercise(state, false); }
+void BM_ExerciseLongestWrong(benchmark::State& state) { run_exercise(state, true); }
+
+BENCHMARK(BM_ExerciseLongestRight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExerciseLongestWrong)->Unit(benchmark::kMicrosecond);
 
 constexpr std::int64_t kKB = 1 << 10, kMB = 1 << 20;
 

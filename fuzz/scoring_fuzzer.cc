@@ -1,11 +1,12 @@
-// Normalising and scoring, on any bytes. Normalising drops exactly the
-// blanks and tabs, and lines normalised one by one give their joined text;
-// a model line is the stored line up to its first '/'. The score never
-// exceeds the walked length nor the model's length, the percentage stays in
-// 0..100, and the verdict is positive exactly when both texts are equal.
+// Normalising and scoring, on any bytes, against a plain count of their
+// own: normalising drops exactly the blanks and tabs, and lines normalised
+// one by one give their joined text; a model line is the stored line up to
+// its first '/'. The score is exactly the number of places, up to the
+// shorter text's end, that hold the same byte, the percentage that number
+// against the model's length, the length verdict the lengths compared, and
+// the verdict positive exactly when both texts are equal.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,17 +28,15 @@ void check_score(std::string_view model, std::string_view attempt) {
   FUZZ_REQUIRE(r.model_length == static_cast<std::int64_t>(model.size()));
   FUZZ_REQUIRE(r.correct == (model == attempt));
   if (r.correct) return;
-  std::size_t walked = std::max(model.size(), attempt.size());
-  if (model.size() == attempt.size()) walked = model.size();
-  FUZZ_REQUIRE(r.matching >= 0);
-  FUZZ_REQUIRE(r.matching <= static_cast<std::int64_t>(walked));
-  FUZZ_REQUIRE(r.matching <= static_cast<std::int64_t>(std::min(model.size(), attempt.size())));
-  FUZZ_REQUIRE(r.percent >= 0 && r.percent <= 100);
+  std::int64_t same = 0;
+  for (std::size_t i = 0; i < model.size() && i < attempt.size(); ++i) {
+    if (model[i] == attempt[i]) ++same;
+  }
+  FUZZ_REQUIRE(r.matching == same);
+  FUZZ_REQUIRE(r.percent == (model.empty() ? 0 : same * 100 / r.model_length));
   FUZZ_REQUIRE(r.length == (model.size() > attempt.size()   ? LengthVerdict::kTooShort
                             : model.size() < attempt.size() ? LengthVerdict::kTooLong
                                                             : LengthVerdict::kMatches));
-  // Equal lengths and not equal: at least one position differs.
-  if (model.size() == attempt.size()) FUZZ_REQUIRE(r.matching < r.model_length);
 }
 
 }  // namespace
