@@ -48,12 +48,24 @@ run_line() {
 # The text of a section: from its heading to the next one.
 section() { awk -v s="# $1" '$0 == s { on = 1; next } /^# / { on = 0 } on' "$page"; }
 
-options=$(section OPTIONS | grep -o '^\*-[^*]*\*\(, \*-[^*]*\*\)*' | grep -o -- '-[-a-z]*' || true)
+# An option's heading line: "*-h*, *--help*", or "*--opt* _VALUE_" for one
+# that takes a value, which is run through the examples, where one must show
+# it.
+headings=$(section OPTIONS | grep '^\*-' || true)
+options=$(grep -o '^\*-[^*]*\*\(, \*-[^*]*\*\)*' <<<"$headings" | grep -o -- '-[-a-z]*' || true)
+valued=$(grep '_' <<<"$headings" | grep -o '^\*-[^*]*\*\(, \*-[^*]*\*\)*' | grep -o -- '-[-a-z]*' || true)
 [ -n "$options" ] || bad "names no options"
-for option in $options; do run_line "$name $option"; done
 
 examples=$(section EXAMPLES | awk '/^```/ { on = !on; next } on && NF')
 [ -n "$examples" ] || bad "shows no examples"
+
+for option in $options; do
+  if grep -qx -- "$option" <<<"$valued"; then
+    grep -q -- " $option\b" <<<"$examples" || bad "no example shows $option, which takes a value"
+  else
+    run_line "$name $option"
+  fi
+done
 while IFS= read -r line; do
   [[ $line == "$name"* ]] || bad "example '$line' does not run $name"
   run_line "$line"
