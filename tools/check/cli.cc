@@ -2,6 +2,7 @@
 
 #include "check/findings.h"
 #include "check/repair.h"
+#include "check/report_cli.h"
 #include "check/tree.h"
 
 namespace check {
@@ -23,6 +24,8 @@ constexpr const char* kUsage =
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // The class report has a command line of its own.
+  if (is_report(args)) return run_report(args, out, err);
   bool strict = false, repair = false;
   std::string root;
   bool have_root = false;
