@@ -31,10 +31,9 @@ span.bar { display: inline-block; vertical-align: middle; width: 40px; height: 7
   background: #e4e4e4; margin-right: 3px; }
 span.bar i { display: block; height: 100%; background: #1c6fd1; }
 td.topicbar span.bar { width: 60%; }
-div.below { display: flex; gap: 12px; align-items: flex-start; }
 table.topics td { padding: 0 4px 0 0; white-space: nowrap; }
 table.topics span.bar { width: 80px; }
-ol.titles { list-style: none; margin: 0; padding: 0; columns: 4; column-gap: 10px; }
+ol.titles { list-style: none; margin: 0; padding: 0; columns: 4; column-gap: 10px; max-width: 277mm; }
 ol.titles li { white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
 )";
 
@@ -138,8 +137,8 @@ std::string format_html(const ClassReport& report, const std::string& tree,
   out += "<td></td></tr>\n</tfoot>\n</table>\n";
   if (pupils == 0) out += "<p>Brak uczniów.</p>\n";
 
-  // Below the grid: each topic with its bar, and the titles of the columns.
-  out += "<div class=\"below\">\n<div>\n<h2>Tematy</h2>\n<table class=\"topics\">\n";
+  // Below the grid: each topic with its bar, then the titles of the columns.
+  out += "<h2>Tematy</h2>\n<table class=\"topics\">\n";
   for (int r = 0; r < kTopicCount; ++r) {
     std::size_t i = static_cast<std::size_t>(r);
     long whole = pupils * listed_in(lists, r);
@@ -148,13 +147,13 @@ std::string format_html(const ClassReport& report, const std::string& tree,
            std::to_string(percent_of(topic_learned[i], whole)) + "%</td><td>" +
            std::to_string(listed_in(lists, r)) + " alg.</td></tr>\n";
   }
-  out += "</table>\n</div>\n<div style=\"flex: 1\">\n<h2>Algorytmy</h2>\n<ol class=\"titles\">\n";
+  out += "</table>\n<h2>Algorytmy</h2>\n<ol class=\"titles\">\n";
   for (int r = 0; r < kTopicCount; ++r) {
     for (int k = 1; k <= listed_in(lists, r); ++k) {
       out += "<li><b>" + algorithm_key(r, k) + "</b> " + escaped(title_of(lists, r, k)) + "</li>\n";
     }
   }
-  out += "</ol>\n</div>\n</div>\n</body>\n</html>\n";
+  out += "</ol>\n</body>\n</html>\n";
   return out;
 }
 
