@@ -3,7 +3,9 @@
 #include "check/report.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -142,7 +144,11 @@ TEST(ReportBadInput, EachSaysItsLineAndTheRestIsReported) {
 }
 
 TEST(ReportBadInput, AProgressFileThatCannotBeRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no permission bits to take away";
+#else
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+#endif
   TempTree tree;
   write_class(tree);
   tree.write("klasa/bartek/home/staty.txt", crlf_lines("0 0 2", kTopicCount));

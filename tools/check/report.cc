@@ -33,6 +33,14 @@ fs::path last_name(const std::string& path) {
   return p.filename();
 }
 
+// A file name as the report shows it: UTF-8 (on Windows the narrow names
+// of the file system are in the ANSI code page, and the report's forms are
+// UTF-8).
+std::string display_name(const fs::path& name) {
+  std::u8string text = name.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 class Gatherer {
  public:
   explicit Gatherer(ClassReport& report) : report_(report) {}
@@ -50,11 +58,11 @@ class Gatherer {
       return;
     }
     if (!fs::is_directory(status)) {
-      pupil(path, last_name(path).stem().string());
+      pupil(path, display_name(last_name(path).stem()));
       return;
     }
     if (fs::exists(tree_path(path, "home"), ec)) {
-      pupil(tree_path(path, kProgressPath), last_name(path).string());
+      pupil(tree_path(path, kProgressPath), display_name(last_name(path)));
       return;
     }
     class_folder(path);
@@ -66,11 +74,11 @@ class Gatherer {
   // A folder whose sub-folders are pupils, taken in the order of their names.
   void class_folder(const std::string& path) {
     std::error_code ec;
-    std::vector<std::string> names;
+    std::vector<fs::path> names;
     for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
-      std::string name = it->path().filename().string();
+      fs::path name = it->path().filename();
       std::error_code type_ec;
-      if (name[0] != '.' && it->is_directory(type_ec)) names.push_back(name);
+      if (name.native()[0] != '.' && it->is_directory(type_ec)) names.push_back(name);
     }
     if (ec) {
       skip(path + ": the folder cannot be read (" + ec.message() + ")");
@@ -81,9 +89,18 @@ class Gatherer {
       return;
     }
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-      std::string folder = tree_path(path, name);
-      pupil(tree_path(folder, kProgressPath), name);
+    for (const fs::path& name : names) {
+      std::string folder;
+      try {
+        folder = tree_path(path, name.string());
+      } catch (const std::system_error&) {
+        // Windows: a name outside the ANSI code page has no narrow form to
+        // open it by.
+        skip(tree_path(path, "") + display_name(name) +
+             ": the name cannot be written in this system's code page");
+        continue;
+      }
+      pupil(tree_path(folder, kProgressPath), display_name(name));
     }
   }
 

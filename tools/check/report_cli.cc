@@ -24,14 +24,9 @@ constexpr const char* kReportUsage =
 
 std::string local_date() {
   std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
   char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  // One thread: the shared result of localtime is safe to use here.
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", std::localtime(&now));
   return text;
 }
 
