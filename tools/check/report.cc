@@ -58,7 +58,12 @@ class Gatherer {
       return;
     }
     if (!fs::is_directory(status)) {
-      pupil(path, display_name(last_name(path).stem()));
+      // A pupil's own home/staty.txt, as a shell's klasa/*/home/staty.txt
+      // names it, is named by the pupil's folder.
+      fs::path file = fs::absolute(path).lexically_normal();
+      bool own = file.filename() == "staty.txt" && file.parent_path().filename() == "home";
+      pupil(path, display_name(own ? last_name(file.parent_path().parent_path().string())
+                                   : last_name(path).stem()));
       return;
     }
     if (fs::exists(tree_path(path, "home"), ec)) {
