@@ -41,6 +41,10 @@ set(ALGORYTMY_CHECK_SOURCES
   check/progress_rules.cc
   check/tree.cc
   check/repair.cc
+  check/report.cc
+  check/report_text.cc
+  check/report_html.cc
+  check/report_cli.cc
   check/cli.cc
 )
 list(TRANSFORM ALGORYTMY_CHECK_SOURCES PREPEND ${ALGORYTMY_TOOLS_DIR}/)

@@ -2,6 +2,7 @@
 
 #include "check/findings.h"
 #include "check/repair.h"
+#include "check/report_cli.h"
 #include "check/tree.h"
 
 namespace check {
@@ -11,6 +12,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: algorytmy-check [--strict] [TREE]\n"
     "       algorytmy-check --repair-progress [TREE]\n"
+    "       algorytmy-check --report TREE PATH... [--csv FILE] [--html FILE]\n"
     "       algorytmy-check --help | --version\n"
     "Checks the content tree TREE (default: the current folder), the folder that\n"
     "holds algorithm/ and home/. Prints each finding as 'path:line: error: ...' or\n"
@@ -18,6 +20,10 @@ constexpr const char* kUsage =
     "  --strict           warnings count as errors for the exit status\n"
     "  --repair-progress  rewrite home/staty.txt to agree with the list files,\n"
     "                     keeping every mark the program shows in the lists\n"
+    "  --report           the class report: the marks of the pupils at PATH...\n"
+    "                     (progress files, pupils' folders, class folders) for\n"
+    "                     the lists of TREE, as a table, or into --csv FILE\n"
+    "                     and --html FILE (see the man page for its statuses)\n"
     "  -h, --help         print this help and exit\n"
     "      --version      print the version and exit\n"
     "Exit status: 0 no errors, 1 errors found (or the repair failed),\n"
@@ -41,6 +47,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       return kExitClean;
     }
   }
+  // The class report has a command line of its own.
+  if (is_report(args)) return run_report(args, out, err);
   bool strict = false, repair = false;
   std::string root;
   bool have_root = false;

@@ -1,0 +1,68 @@
+// Shared pieces of the report's tests: running the checker's command line
+// and reading back the CSV it writes.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "check/cli.h"
+
+namespace report_testing {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+inline Outcome run(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  int status = check::run(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The rows of a CSV as the report writes it: the byte order mark, fields
+// separated by ';', text in double quotes with quotes doubled, "\r\n"
+// after each row. A format error fails the test that reads it.
+inline std::vector<std::vector<std::string>> parse_csv(const std::string& text, bool& ok) {
+  std::vector<std::vector<std::string>> rows;
+  ok = text.starts_with("\xEF\xBB\xBF");
+  std::size_t i = 3;
+  std::vector<std::string> row;
+  std::string field;
+  while (ok && i < text.size()) {
+    if (text[i] == '"') {
+      for (++i;; ++i) {
+        if (i >= text.size()) return ok = false, rows;
+        if (text[i] == '"') {
+          if (i + 1 < text.size() && text[i + 1] == '"') {
+            field += '"';
+            ++i;
+          } else {
+            ++i;
+            break;
+          }
+        } else {
+          field += text[i];
+        }
+      }
+    } else {
+      while (i < text.size() && text[i] != ';' && text[i] != '\r') field += text[i++];
+    }
+    row.push_back(field);
+    field.clear();
+    if (i < text.size() && text[i] == ';') {
+      ++i;
+    } else if (text.compare(i, 2, "\r\n") == 0) {
+      rows.push_back(row);
+      row.clear();
+      i += 2;
+    } else {
+      ok = false;
+    }
+  }
+  ok = ok && row.empty();
+  return rows;
+}
+
+}  // namespace report_testing
