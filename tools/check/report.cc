@@ -5,7 +5,7 @@
 #include <map>
 #include <system_error>
 
-#include "check/file_rules.h"
+#include "check/progress_rules.h"
 #include "check/findings.h"
 #include "check/tree.h"
 #include "study/list_file.h"
