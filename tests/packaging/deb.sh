@@ -332,11 +332,11 @@ check "20 parallel first starts: no marks" cmp "$work/staty.none" "$pcopy/home/s
 # Marks on algorithms 1 and 3 of the first topic and on the last of the
 # second, then a newer package: the first topic's list reversed (its files
 # renumbered with it), the second topic's last algorithm gone.
-start "$empty" 111203120022920000 HOME="$h"
-t1=$title
-t3=$(title_of "$list" 3)
 list2=$shipped/algorithm/$topic2/list.txt
 count2=$(head -n 1 "$list2" | tr -dc 0-9)
+start "$empty" "1112032002${count2}20000" HOME="$h"
+t1=$title
+t3=$(title_of "$list" 3)
 check "three marks made" grep -qF "  [$count2]  [#]  $(title_of "$list2" "$count2")" "$out"
 new=$work/new-algorithm
 cp -r "$shipped/algorithm" "$new"
