@@ -10,9 +10,23 @@ namespace launcher {
 
 namespace {
 
+// The path without a separator at its end ("C:\\x\\" is "C:\\x").
+fs::path without_end_separator(fs::path path) {
+  path = fs::weakly_canonical(path).lexically_normal();
+  if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+  return path;
+}
+
 bool same_folder(const fs::path& a, const fs::path& b) {
   std::error_code ec;
-  return fs::equivalent(a, b, ec);
+  // The file system's own answer where it gives one (two names of one
+  // folder); else the names, which is all some systems compare.
+  if (fs::equivalent(a, b, ec)) return true;
+  try {
+    return without_end_separator(a) == without_end_separator(b);
+  } catch (const fs::filesystem_error&) {
+    return false;
+  }
 }
 
 std::string path_text(const fs::path& path) {
