@@ -70,6 +70,21 @@ std::optional<fs::path> own_root(const PlaceSetup& setup, const WriteCheck& can_
 
 }  // namespace
 
+std::optional<fs::path> class_dir_setting(std::optional<std::string> variable,
+                                          std::optional<std::string> file) {
+  std::string named;
+  if (variable && !variable->empty()) {
+    named = *variable;
+  } else if (file) {
+    std::string_view line = *file;
+    if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+    named = std::string(line.substr(0, line.find_first_of("\r\n")));
+  }
+  while (!named.empty() && (named.back() == ' ' || named.back() == '\t')) named.pop_back();
+  if (named.empty()) return std::nullopt;
+  return fs::path(std::u8string(named.begin(), named.end()));
+}
+
 bool is_tree(const fs::path& folder) {
   std::error_code ec;
   return fs::is_directory(folder / "algorithm", ec) && fs::is_directory(folder / "home", ec);
