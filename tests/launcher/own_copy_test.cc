@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -171,6 +173,40 @@ TEST(OwnCopy, ParallelStartsLeaveOneWholeCopyAndEveryMark) {
   EXPECT_EQ(files_of(src / "algorithm"), files_of(copy / "algorithm"));
   EXPECT_EQ(temp.read("copy/home/staty.txt"), "1 0 1 2\r\n2\r\n1 0 2\r\n2\r\n2\r\n2\r\n");
 }
+
+#ifndef _WIN32
+// Linux exchanges the two folders in one step; Windows has no such call,
+// and its list is missing for a moment there.
+TEST(OwnCopy, AProgramReadingTheCopyDuringUpdatesAlwaysFindsAWholeList) {
+  TempTree temp;
+  fs::path src = temp.root() / "src", copy = temp.root() / "copy";
+  const std::vector<std::string> versions[] = {{"A", "B", "C"}, {"C", "B", "A", "D"}};
+  make_source(temp, "src", versions[0], {});
+  temp.write("src/.stamp", "0\n");
+  ASSERT_TRUE(launcher::update_copy(src, true, copy).ok);
+
+  std::atomic<bool> done = false;
+  int whole = 0, broken = 0;
+  std::thread program([&] {
+    while (!done) {
+      std::optional<std::string> list =
+          launcher::read_file(copy / "algorithm" / kFirst / "list.txt");
+      bool known = list == list_of(versions[0]) || list == list_of(versions[1]);
+      (known ? whole : broken) += 1;
+    }
+  });
+  for (int update = 1; update <= 30; ++update) {
+    fs::remove_all(src / "algorithm");
+    make_source(temp, "src", versions[update % 2], {});
+    temp.write("src/.stamp", std::to_string(update) + "\n");
+    ASSERT_TRUE(launcher::update_copy(src, true, copy).ok);
+  }
+  done = true;
+  program.join();
+  EXPECT_GT(whole, 0);
+  EXPECT_EQ(broken, 0);
+}
+#endif
 
 TEST(PortableFolder, ANewerZipUnpackedOverItKeepsEachMarkOnItsTitle) {
   TempTree temp;
