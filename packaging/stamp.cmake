@@ -2,8 +2,8 @@
 # STAMP, the version and a hash of every file the launcher copies over a
 # user's copy when the stamps differ (algorithm/ and the information texts;
 # the progress file and the record of its titles are the learner's, and
-# never shipped). Any change of the shipped content
-# gives another stamp, also without a new version.
+# never shipped). Any change of the shipped content gives another stamp,
+# also without a new version.
 #   TREE: the content tree in the sources; VERSION; STAMP: the file to write
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${TREE}
      ${TREE}/algorithm/* ${TREE}/home/*)
