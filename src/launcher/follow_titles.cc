@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "launcher/hash.h"
 #include "launcher/layout.h"
 #include "launcher/system.h"
 #include "study/content.h"
@@ -80,6 +81,22 @@ FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
     return false;
   };
 
+  // A carry cut short: the journal names the progress file it wrote. When
+  // the progress file is that one, only the record is left to write; else
+  // the carry never reached it, and is made again from the old record.
+  fs::path journal_path = record_path;
+  journal_path += ".next";
+  if (std::optional<std::string> journal = read_file(journal_path)) {
+    std::size_t end = journal->find('\n');
+    std::string wrote = journal->substr(0, journal->find_first_of("\r\n"));
+    std::error_code ec;
+    if (end != std::string::npos && wrote == Hash().add(progress.value_or("")).hex()) {
+      if (!write(record_path, journal->substr(end + 1))) return outcome;
+      record = read_file(record_path);
+    }
+    fs::remove(journal_path, ec);
+  }
+
   if (record && parse_titles(*record) == now) return outcome;
 
   ProgressTable table = {};
@@ -102,9 +119,15 @@ FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
 
   CarriedMarks carried = carry_marks(parse_titles(*record), table, now);
   outcome.dropped = carried.dropped;
-  // The marks first, then the titles they now follow.
-  if (!write(progress_path, format_rows(carried.table, "\r\n"))) return outcome;
-  write(record_path, format_titles(now));
+  // The journal, the marks, then the titles they now follow: a start cut
+  // short anywhere is finished, or made again, by the next one.
+  std::string rows = format_rows(carried.table, "\r\n");
+  std::string titles = format_titles(now);
+  if (!write(journal_path, Hash().add(rows).hex() + "\r\n" + titles)) return outcome;
+  if (!write(progress_path, rows)) return outcome;
+  if (!write(record_path, titles)) return outcome;
+  std::error_code ec;
+  fs::remove(journal_path, ec);
   return outcome;
 }
 

@@ -1,12 +1,11 @@
 #include "launcher/own_copy.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "launcher/follow_titles.h"
+#include "launcher/hash.h"
 #include "launcher/layout.h"
 #include "launcher/place.h"
 #include "launcher/system.h"
@@ -119,23 +118,13 @@ std::string tree_stamp(const fs::path& source, bool use_stamp) {
   if (use_stamp) {
     if (std::optional<std::string> stamp = read_file(source / layout::kStampFile)) return *stamp;
   }
-  // FNV-1a over each file's name and bytes: any change gives another stamp.
-  std::uint64_t hash = 14695981039346656037ull;
-  auto mix = [&hash](std::string_view bytes) {
-    for (char c : bytes) {
-      hash ^= static_cast<unsigned char>(c);
-      hash *= 1099511628211ull;
-    }
-    hash ^= 0xff;  // the end of one part
-    hash *= 1099511628211ull;
-  };
+  // Each file's name and bytes: any change gives another stamp.
+  Hash hash;
   for (const fs::path& file : update_files(source)) {
-    mix(path_text(file.generic_string()));
-    mix(read_file(source / file).value_or("<unreadable>"));
+    hash.add(path_text(file.generic_string()));
+    hash.add(read_file(source / file).value_or("<unreadable>"));
   }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return std::string("content ") + hex + "\n";
+  return "content " + hash.hex() + "\n";
 }
 
 CopyOutcome update_copy(const fs::path& source, bool use_stamp, const fs::path& copy) {

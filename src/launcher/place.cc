@@ -1,8 +1,6 @@
 #include "launcher/place.h"
 
-#include <cstdint>
-#include <cstdio>
-
+#include "launcher/hash.h"
 #include "launcher/layout.h"
 #include "study/progress.h"
 
@@ -115,16 +113,9 @@ std::string safe_component(std::string_view name) {
 }
 
 std::string copy_name(const fs::path& tree) {
-  // FNV-1a, 64 bits: a stable name for a path, not a secret.
   fs::path whole = tree.lexically_normal();
   if (!whole.has_filename()) whole = whole.parent_path();
-  std::uint64_t hash = 14695981039346656037ull;
-  for (char c : path_text(whole)) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  std::string hex = Hash().add(path_text(whole)).hex();
   return safe_component(path_text(whole.filename())) + "-" + hex;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "launcher/follow_titles.h"
+#include "launcher/hash.h"
 #include "launcher/layout.h"
 #include "study/content.h"
 #include "support/temp_tree.h"
@@ -226,6 +227,39 @@ TEST(PortableFolder, ANewerZipUnpackedOverItKeepsEachMarkOnItsTitle) {
   fs::file_time_type before = fs::last_write_time(zip / "home/staty.txt");
   EXPECT_EQ(launcher::keep_marks_in_place(zip).dropped, 0);
   EXPECT_EQ(fs::last_write_time(zip / "home/staty.txt"), before);
+}
+
+TEST(PortableFolder, ACarryCutShortIsFinishedOrMadeAgain) {
+  // The lists went from A B to B A with A marked; a start was cut short
+  // after its journal (and, in the second case, after the marks too).
+  for (bool marks_written : {false, true}) {
+    SCOPED_TRACE(marks_written ? "after the marks" : "before the marks");
+    TempTree temp;
+    make_source(temp, "zip", {"A", "B"}, {});
+    fs::path zip = temp.root() / "zip";
+    ASSERT_TRUE(launcher::keep_marks_in_place(zip).ok);
+    temp.write("zip/home/staty.txt", "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+    std::string old_record = temp.read("zip/home/tytuly.txt");
+    make_source(temp, "zip", {"B", "A"}, {});
+    ASSERT_TRUE(launcher::keep_marks_in_place(zip).ok);
+    std::string carried = temp.read("zip/home/staty.txt");
+    std::string journal_name = "zip/home/tytuly.txt.next";
+    EXPECT_FALSE(temp.exists(journal_name));
+    EXPECT_EQ(carried, "0 1 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+
+    // The state the cut left: the journal as the carry writes it, the old
+    // record, and the old or the carried marks.
+    temp.write(journal_name,
+               launcher::Hash().add(carried).hex() + "\r\n" + temp.read("zip/home/tytuly.txt"));
+    temp.write("zip/home/tytuly.txt", old_record);
+    if (!marks_written) temp.write("zip/home/staty.txt", "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+    launcher::CopyOutcome outcome = launcher::keep_marks_in_place(zip);
+    ASSERT_TRUE(outcome.ok) << outcome.problem;
+    EXPECT_EQ(temp.read("zip/home/staty.txt"), carried);
+    EXPECT_FALSE(temp.exists(journal_name));
+    EXPECT_EQ(launcher::parse_titles(temp.read("zip/home/tytuly.txt"))[0],
+              (std::vector<std::string>{"B", "A"}));
+  }
 }
 
 TEST(TitlesRecord, ReadsBackWhatItWrites) {
