@@ -14,6 +14,7 @@ set(ALGORYTMY_CORE_SOURCES
   study/list_file.cc
   study/progress.cc
   study/progress_file.cc
+  study/carry_marks.cc
   exercise/scoring.cc
   exercise/proba.cc
   screens/main_menu.cc
@@ -28,6 +29,20 @@ else()
   list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc study/disk_posix.cc)
 endif()
 list(TRANSFORM ALGORYTMY_CORE_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
+
+# The sources of the launcher's library: everything of the launcher but its
+# main(). Its unit tests link it too.
+set(ALGORYTMY_LAUNCHER_SOURCES
+  launcher/place.cc
+  launcher/follow_titles.cc
+  launcher/own_copy.cc
+)
+if(WIN32)
+  list(APPEND ALGORYTMY_LAUNCHER_SOURCES launcher/system_win32.cc)
+else()
+  list(APPEND ALGORYTMY_LAUNCHER_SOURCES launcher/system_posix.cc)
+endif()
+list(TRANSFORM ALGORYTMY_LAUNCHER_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
 
 # The sources of the checker's library: everything of algorytmy-check but
 # its main(). Its own build and the repair's fuzz target take them from here.

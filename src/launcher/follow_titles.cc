@@ -1,0 +1,111 @@
+#include "launcher/follow_titles.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "launcher/layout.h"
+#include "launcher/system.h"
+#include "study/content.h"
+#include "study/list_file.h"
+#include "study/progress.h"
+
+namespace launcher {
+
+namespace {
+
+// The titles of one list, read as the list screen reads them.
+std::vector<std::string> read_titles(TextInput& in) {
+  ListCount count = read_count_line(in);
+  std::vector<std::string> titles(static_cast<std::size_t>(count.titles));
+  for (std::string& title : titles) read_title(in, title);
+  return titles;
+}
+
+std::vector<std::string> titles_of(const std::optional<std::string>& bytes) {
+  StringSource source(bytes.value_or(""));
+  TextInput in;
+  in.attach(&source);
+  return read_titles(in);
+}
+
+}  // namespace
+
+std::optional<std::string> read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+TopicTitles read_list_titles(const fs::path& root) {
+  TopicTitles titles;
+  for (int row = 0; row < kTopicCount; ++row) {
+    titles[row] = titles_of(read_file(root / list_path(topic_directory(kTopicTitles[row]))));
+  }
+  return titles;
+}
+
+std::string format_titles(const TopicTitles& titles) {
+  std::string text;
+  for (const std::vector<std::string>& list : titles) {
+    text += std::to_string(list.size()) + "\r\n";
+    for (const std::string& title : list) text += title + "\r\n";
+  }
+  return text;
+}
+
+TopicTitles parse_titles(std::string_view text) {
+  StringSource source{std::string(text)};
+  TextInput in;
+  in.attach(&source);
+  TopicTitles titles;
+  for (std::vector<std::string>& list : titles) list = read_titles(in);
+  return titles;
+}
+
+FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
+  FollowOutcome outcome;
+  TopicTitles now = read_list_titles(root);
+  fs::path record_path = root / layout::kTitlesFile;
+  fs::path progress_path = root / kProgressPath;
+  std::optional<std::string> record = read_file(record_path);
+  std::optional<std::string> progress = read_file(progress_path);
+
+  auto write = [&](const fs::path& path, const std::string& bytes) {
+    if (sys::write_file(path, bytes)) return true;
+    outcome.ok = false;
+    auto u8 = path.u8string();
+    outcome.problem = std::string(u8.begin(), u8.end());
+    return false;
+  };
+
+  if (record && parse_titles(*record) == now) return outcome;
+
+  ProgressTable table = {};
+  StringSource source(progress.value_or(""));
+  TextInput in;
+  in.attach(&source);
+  load_rows(in, table);
+
+  if (!record) {
+    // The marks as they stand belong to the lists as they stand.
+    if (!progress && make_progress) {
+      for (int row = 0; row < kTopicCount; ++row) {
+        ensure_marks(table, row, static_cast<int>(now[row].size()));
+      }
+      if (!write(progress_path, format_rows(table, "\r\n"))) return outcome;
+    }
+    write(record_path, format_titles(now));
+    return outcome;
+  }
+
+  CarriedMarks carried = carry_marks(parse_titles(*record), table, now);
+  outcome.dropped = carried.dropped;
+  // The marks first, then the titles they now follow.
+  if (!write(progress_path, format_rows(carried.table, "\r\n"))) return outcome;
+  write(record_path, format_titles(now));
+  return outcome;
+}
+
+}  // namespace launcher

@@ -1,0 +1,169 @@
+// algorytmy, the launcher: picks the folder the study program runs in
+// (place.h), makes or brings up to date the user's own copy there
+// (own_copy.h), then starts the program in it. The program finds every
+// file relative to its working directory and takes no arguments.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "launcher/follow_titles.h"
+#include "launcher/layout.h"
+#include "launcher/own_copy.h"
+#include "launcher/place.h"
+#include "launcher/system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using launcher::Place;
+
+constexpr const char* kUsage =
+    "usage: algorytmy [--help | --version]\n"
+    "Starts the study program in a content tree, a folder that holds algorithm/\n"
+    "and home/; the marks are kept in home/staty.txt of that folder:\n"
+    "  - the current folder, when it holds a tree whose marks you can write;\n"
+    "  - else your own copy of it, or of the installed tree, in\n"
+#ifdef _WIN32
+    "    %APPDATA%\\algorytmy,\n"
+    "    or CLASSDIR\\USER when a class folder is set (ALGORYTMY_CLASSDIR, or\n"
+    "    classdir.txt beside algorytmy.exe).\n"
+    "The unpacked zip's own folder is used as it is where you can write it.\n"
+#else
+    "    $XDG_DATA_HOME/algorytmy (~/.local/share/algorytmy),\n"
+    "    or CLASSDIR/USER when a class folder is set (ALGORYTMY_CLASSDIR, or\n"
+    "    /etc/algorytmy/classdir).\n"
+#endif
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "See algorytmy(1).\n";
+
+void say(std::string_view line) {
+  std::fprintf(stderr, "algorytmy: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+// Ends the launcher with `status`; a window that Explorer opened for it
+// alone waits for a key first, so that the last line can be read.
+int finish(int status) {
+  if (launcher::sys::alone_in_console()) {
+    std::fputs("(NACISNIJ DOWOLNY KLAWISZ)\n", stderr);
+    launcher::sys::wait_for_key();
+  }
+  return status;
+}
+
+std::string path_text(const fs::path& path) {
+  auto u8 = path.u8string();
+  return std::string(u8.begin(), u8.end());
+}
+
+// The class folder: the variable, else the first line of the setting's
+// file; nothing when neither names one.
+std::optional<fs::path> class_dir(const fs::path& own_folder) {
+  std::optional<std::string> named = launcher::sys::env(launcher::layout::kClassDirVariable);
+  if (!named || named->empty()) {
+    std::optional<std::string> file =
+        launcher::read_file(launcher::sys::class_dir_file(own_folder));
+    if (!file) return std::nullopt;
+    named = file->substr(0, file->find_first_of("\r\n"));
+  }
+  while (!named->empty() && (named->back() == ' ' || named->back() == '\t')) named->pop_back();
+  if (named->empty()) return std::nullopt;
+  return fs::path(std::u8string(named->begin(), named->end()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // GNU fashion: --help and --version are answered wherever they stand,
+  // the first option decides; any other argument is a mistake.
+  std::string_view answer, mistake;
+  bool options_end = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (!options_end && arg == "--") {
+      options_end = true;
+    } else if (!options_end && arg.size() > 1 && arg[0] == '-') {
+      if (answer.empty() && mistake.empty()) {
+        if (arg == "-h" || arg == "--help" || arg == "--version") {
+          answer = arg;
+        } else {
+          mistake = arg;
+        }
+      }
+    } else if (mistake.empty()) {
+      mistake = arg;
+    }
+  }
+  if (answer == "--version") {
+    std::printf("algorytmy %s\n", ALGORYTMY_VERSION);
+    return 0;
+  }
+  if (!answer.empty()) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!mistake.empty()) {
+    std::string what =
+        mistake.size() > 1 && mistake[0] == '-' ? "unknown option '" : "unexpected argument '";
+    say(what + std::string(mistake) + "'; 'algorytmy --help' lists the options");
+    return finish(2);
+  }
+
+  fs::path own_folder = launcher::sys::own_path().parent_path();
+  launcher::PlaceSetup setup;
+  std::error_code ec;
+  setup.cwd = fs::current_path(ec);
+  setup.shipped = launcher::sys::shipped_tree(own_folder);
+  setup.shipped_portable = launcher::sys::shipped_is_portable(own_folder);
+  setup.data_folder = launcher::sys::data_folder();
+  setup.class_dir = class_dir(own_folder);
+  setup.user = launcher::sys::user_name();
+  Place place = launcher::choose_place(setup, launcher::sys::can_write);
+  if (place.kind == Place::Kind::kNone) {
+    say(place.problem);
+    return finish(1);
+  }
+  fs::path program = launcher::sys::program_path(own_folder);
+  if (!fs::is_regular_file(program, ec)) {
+    say("BRAK PROGRAMU " + path_text(program) + ": ZAINSTALUJ ALGORYTMY PONOWNIE");
+    return finish(1);
+  }
+
+  std::vector<std::string> notes = place.notes;
+  launcher::CopyOutcome outcome;
+  if (place.kind == Place::Kind::kOwnCopy) {
+    outcome = launcher::update_copy(place.source, place.source_is_shipped, place.folder);
+    if (!outcome.ok) {
+      say(outcome.problem);
+      return finish(1);
+    }
+    if (outcome.made && !place.source_is_shipped) {
+      notes.push_back("W TYM FOLDERZE NIE MOZNA ZAPISYWAC: TWOJE ZAZNACZENIA SA ZAPISYWANE W " +
+                      path_text(place.folder));
+    }
+  } else if (place.follow_titles) {
+    outcome = launcher::keep_marks_in_place(place.folder);
+    if (!outcome.ok) notes.push_back(outcome.problem);
+  }
+  if (outcome.dropped > 0) {
+    notes.push_back("USUNIETE ZAZNACZENIA: " + std::to_string(outcome.dropped) +
+                    " (ICH ALGORYTMOW NIE MA JUZ NA LISTACH)");
+  }
+
+  // The program's first screen clears the console: a note is read first.
+  for (const std::string& note : notes) say(note);
+  if (!notes.empty() && launcher::sys::input_is_terminal()) {
+    std::fputs("(NACISNIJ ENTER)\n", stderr);
+    launcher::sys::wait_for_enter();
+  }
+  std::fflush(stdout);
+  std::string problem;
+  int status = launcher::sys::run_program(program, place.folder, problem);
+  if (status == -1) {
+    say(problem);
+    return finish(1);
+  }
+  return status;
+}

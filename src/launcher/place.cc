@@ -1,0 +1,140 @@
+#include "launcher/place.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "launcher/layout.h"
+#include "study/progress.h"
+
+namespace launcher {
+
+namespace {
+
+bool same_folder(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec);
+}
+
+std::string path_text(const fs::path& path) {
+  auto u8 = path.u8string();
+  return std::string(u8.begin(), u8.end());
+}
+
+Place none(std::string problem) {
+  Place place;
+  place.problem = std::move(problem);
+  return place;
+}
+
+// The folder of the user's own copy of the shipped tree: the class
+// folder's own folder when it can be written, else the profile's.
+std::optional<fs::path> own_root(const PlaceSetup& setup, const WriteCheck& can_write,
+                                 std::vector<std::string>& notes, std::string& problem) {
+  std::optional<fs::path> profile;
+  if (setup.data_folder) profile = *setup.data_folder / layout::kOwnCopyName;
+  if (setup.class_dir) {
+    fs::path mine = *setup.class_dir / safe_component(setup.user);
+    if (can_make(mine / kProgressPath, can_write)) return mine;
+    if (profile) {
+      notes.push_back("NIE MOZNA ZAPISYWAC W FOLDERZE KLASY " + path_text(mine) +
+                      ": TWOJE ZAZNACZENIA SA ZAPISYWANE W " + path_text(*profile));
+    }
+  }
+  if (!profile) {
+    problem = "NIE MA GDZIE ZAPISAC TWOICH ZAZNACZEN: NIE USTAWIONO ZMIENNEJ HOME";
+#ifdef _WIN32
+    problem = "NIE MA GDZIE ZAPISAC TWOICH ZAZNACZEN: NIE USTAWIONO ZMIENNEJ APPDATA";
+#endif
+    return std::nullopt;
+  }
+  if (!can_make(*profile / kProgressPath, can_write)) {
+    problem = "NIE MA GDZIE ZAPISAC TWOICH ZAZNACZEN: NIE MOZNA PISAC W " + path_text(*profile);
+    return std::nullopt;
+  }
+  return profile;
+}
+
+}  // namespace
+
+bool is_tree(const fs::path& folder) {
+  std::error_code ec;
+  return fs::is_directory(folder / "algorithm", ec) && fs::is_directory(folder / "home", ec);
+}
+
+bool can_make(const fs::path& path, const WriteCheck& can_write) {
+  std::error_code ec;
+  fs::path at = path;
+  while (!fs::exists(fs::symlink_status(at, ec))) {
+    fs::path up = at.parent_path();
+    if (up == at || up.empty()) return false;
+    at = up;
+  }
+  bool folder = fs::is_directory(at, ec);
+  if (at == path) return !folder && can_write(at);
+  return folder && can_write(at);
+}
+
+std::string safe_component(std::string_view name) {
+  std::string safe;
+  for (char c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    bool bad = c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7f;
+    safe += bad ? '_' : c;
+  }
+  if (safe.empty() || safe == "." || safe == "..") safe = "_";
+  return safe;
+}
+
+std::string copy_name(const fs::path& tree) {
+  // FNV-1a, 64 bits: a stable name for a path, not a secret.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char c : path_text(tree.lexically_normal())) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  fs::path last = tree.lexically_normal();
+  if (!last.has_filename()) last = last.parent_path();
+  return safe_component(path_text(last.filename())) + "-" + hex;
+}
+
+Place choose_place(const PlaceSetup& setup, const WriteCheck& can_write) {
+  Place place;
+  bool shipped_here = is_tree(setup.shipped);
+
+  if (is_tree(setup.cwd) && !(shipped_here && same_folder(setup.cwd, setup.shipped))) {
+    if (can_make(setup.cwd / kProgressPath, can_write)) {
+      place.kind = Place::Kind::kInPlace;
+      place.folder = setup.cwd;
+      return place;
+    }
+    std::optional<fs::path> root = own_root(setup, can_write, place.notes, place.problem);
+    if (!root) return none(place.problem);
+    place.kind = Place::Kind::kOwnCopy;
+    place.source = setup.cwd;
+    place.folder = *root / layout::kOtherTreesFolder / copy_name(setup.cwd);
+    return place;
+  }
+
+  if (!shipped_here) {
+    return none(
+        "NIE MOGE ZNALEZC SWOICH FOLDEROW ALGORITHM I HOME: NIE MA ICH OBOK PROGRAMU "
+        "ANI W BIEZACYM FOLDERZE");
+  }
+  if (setup.shipped_portable && can_make(setup.shipped / kProgressPath, can_write)) {
+    place.kind = Place::Kind::kInPlace;
+    place.folder = setup.shipped;
+    place.follow_titles = true;
+    return place;
+  }
+  std::optional<fs::path> root = own_root(setup, can_write, place.notes, place.problem);
+  if (!root) return none(place.problem);
+  place.kind = Place::Kind::kOwnCopy;
+  place.source = setup.shipped;
+  place.source_is_shipped = true;
+  place.folder = *root;
+  return place;
+}
+
+}  // namespace launcher

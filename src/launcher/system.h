@@ -1,0 +1,94 @@
+// The operating system as the launcher needs it; one implementation a
+// platform (system_posix.cc, system_win32.cc). Paths are
+// std::filesystem::path, so that a Windows profile folder with letters
+// beyond ASCII is reached through the wide calls.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace launcher::sys {
+
+namespace fs = std::filesystem;
+
+// The launcher's own file (/proc/self/exe, GetModuleFileName), links
+// resolved; empty when it cannot be found.
+fs::path own_path();
+
+// An environment variable, in UTF-8; nothing when unset.
+std::optional<std::string> env(const char* name);
+
+// The user's login name, in UTF-8 (empty when none can be found).
+std::string user_name();
+
+// The user's data folder for programs: $XDG_DATA_HOME when it is an
+// absolute path, else $HOME/.local/share; %APPDATA% on Windows. Nothing
+// when none is set.
+std::optional<fs::path> data_folder();
+
+// The layout of this system's packages, from the launcher's own folder:
+// the program, the shipped tree, and the file that may name a class folder.
+fs::path program_path(const fs::path& own_folder);
+fs::path shipped_tree(const fs::path& own_folder);
+fs::path class_dir_file(const fs::path& own_folder);
+// Whether the shipped tree is a portable folder (the unpacked Windows zip):
+// used in place where the user can write it. Never on Linux, and never in
+// a folder the installer made.
+bool shipped_is_portable(const fs::path& own_folder);
+
+// Whether this user can write `path` as it stands: an existing file or
+// folder writable by them (a folder: new entries can be made in it). False
+// for a missing path.
+bool can_write(const fs::path& path);
+
+// Writes `bytes` to `path` through a new file beside it, flushed to the
+// disk and renamed over the old one, so that a reader sees the old file or
+// the new one, whole. False when that fails; the old file then stays.
+bool write_file(const fs::path& path, std::string_view bytes);
+
+// Puts the folder `fresh` in the place of `current` in one step where the
+// system can (Linux: an exchange of the two names): afterwards `current`
+// holds what `fresh` held and `fresh` what `current` held. Elsewhere two
+// renames; a reader in between finds `current` missing for a moment. False
+// when it fails; the two folders are then as they were.
+bool swap_folders(const fs::path& fresh, const fs::path& current);
+
+// An exclusive lock on a file, made when missing, held until destroyed;
+// not passed to the program the launcher starts.
+class Lock {
+ public:
+  Lock() = default;
+  ~Lock();
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+  // Waits until the lock on `path` is this process's. False when the file
+  // cannot be opened or locked.
+  bool acquire(const fs::path& path);
+
+ private:
+  long long handle_ = -1;
+};
+
+// The process id, for names of temporary files.
+long process_id();
+
+// Whether standard input is a terminal (a console on Windows).
+bool input_is_terminal();
+// Reads standard input up to the end of a line.
+void wait_for_enter();
+// Whether this process is alone in its console window, as when Explorer
+// started it with a double-click: the window closes when it ends. Never on
+// POSIX.
+bool alone_in_console();
+// Waits for one key on the console.
+void wait_for_key();
+
+// Starts `program` in the folder `folder` with standard input, output and
+// error passed through and no arguments. POSIX: replaces this process, and
+// returns only on failure. Windows: waits for it and returns its exit
+// status. -1 when it cannot be started; `problem` then says why.
+int run_program(const fs::path& program, const fs::path& folder, std::string& problem);
+
+}  // namespace launcher::sys

@@ -1,0 +1,154 @@
+// The launcher's system calls on Linux and other POSIX systems.
+#include <fcntl.h>
+#include <pwd.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "launcher/layout.h"
+#include "launcher/system.h"
+
+namespace launcher::sys {
+
+fs::path own_path() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : self;
+}
+
+std::optional<std::string> env(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+std::string user_name() {
+  // The account of the effective user, as the files are owned; the
+  // variables only where the account database has no entry.
+  if (const passwd* entry = getpwuid(geteuid()); entry != nullptr && entry->pw_name != nullptr) {
+    return entry->pw_name;
+  }
+  for (const char* name : {"LOGNAME", "USER"}) {
+    if (auto value = env(name); value && !value->empty()) return *value;
+  }
+  return std::to_string(geteuid());
+}
+
+std::optional<fs::path> data_folder() {
+  // An XDG_DATA_HOME that is empty or relative counts as unset, as the
+  // XDG base directory rules say.
+  if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty() && (*xdg)[0] == '/') {
+    return fs::path(*xdg);
+  }
+  if (auto home = env("HOME"); home && !home->empty()) return fs::path(*home) / ".local/share";
+  return std::nullopt;
+}
+
+fs::path program_path(const fs::path& own_folder) {
+  return (own_folder / layout::kPosixProgram).lexically_normal();
+}
+fs::path shipped_tree(const fs::path& own_folder) {
+  return (own_folder / layout::kPosixShipped).lexically_normal();
+}
+fs::path class_dir_file(const fs::path&) { return layout::kPosixClassDirFile; }
+bool shipped_is_portable(const fs::path&) { return false; }
+
+bool can_write(const fs::path& path) {
+  // The effective user's permission, which is what an open checks.
+  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool write_file(const fs::path& path, std::string_view bytes) {
+  fs::path temp = path;
+  temp += ".new-" + std::to_string(getpid());
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  while (ok && !bytes.empty()) {
+    ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+bool swap_folders(const fs::path& fresh, const fs::path& current) {
+#ifdef RENAME_EXCHANGE
+  if (renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, current.c_str(), RENAME_EXCHANGE) == 0) {
+    return true;
+  }
+  // A file system without the exchange, or no `current` yet: renames.
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOENT) return false;
+#endif
+  fs::path aside = current;
+  aside += ".aside-" + std::to_string(getpid());
+  bool had_current = access(current.c_str(), F_OK) == 0;
+  if (had_current && rename(current.c_str(), aside.c_str()) != 0) return false;
+  if (rename(fresh.c_str(), current.c_str()) != 0) {
+    if (had_current) rename(aside.c_str(), current.c_str());
+    return false;
+  }
+  if (had_current && rename(aside.c_str(), fresh.c_str()) != 0) {
+    // The old folder stays aside; the caller removes `fresh`, so remove it.
+    std::error_code ec;
+    fs::remove_all(aside, ec);
+  }
+  return true;
+}
+
+Lock::~Lock() {
+  if (handle_ >= 0) close(static_cast<int>(handle_));
+}
+
+bool Lock::acquire(const fs::path& path) {
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  while (flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      close(fd);
+      return false;
+    }
+  }
+  handle_ = fd;
+  return true;
+}
+
+long process_id() { return static_cast<long>(getpid()); }
+
+bool input_is_terminal() { return isatty(STDIN_FILENO) == 1; }
+
+void wait_for_enter() {
+  char c;
+  while (read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
+  }
+}
+
+bool alone_in_console() { return false; }
+
+void wait_for_key() { wait_for_enter(); }
+
+int run_program(const fs::path& program, const fs::path& folder, std::string& problem) {
+  if (chdir(folder.c_str()) != 0) {
+    problem = "cannot enter " + folder.string() + ": " + std::strerror(errno);
+    return -1;
+  }
+  std::string name = program.string();
+  std::vector<char*> argv = {name.data(), nullptr};
+  execv(name.c_str(), argv.data());
+  problem = "cannot start " + name + ": " + std::strerror(errno);
+  return -1;
+}
+
+}  // namespace launcher::sys

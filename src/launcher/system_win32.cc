@@ -1,0 +1,224 @@
+// The launcher's system calls on Windows, through the wide calls, so that
+// a profile folder whose name holds letters beyond ASCII is reached.
+#include <conio.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "launcher/layout.h"
+#include "launcher/system.h"
+
+namespace launcher::sys {
+
+namespace {
+
+std::string to_utf8(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                              nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
+                      nullptr, nullptr);
+  return out;
+}
+
+std::wstring to_wide(const std::string& text) {
+  if (text.empty()) return {};
+  int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+  return out;
+}
+
+std::string last_error_text() {
+  DWORD code = GetLastError();
+  wchar_t* text = nullptr;
+  FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string out = text != nullptr ? to_utf8(text) : "error " + std::to_string(code);
+  if (text != nullptr) LocalFree(text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ')) {
+    out.pop_back();
+  }
+  return out;
+}
+
+}  // namespace
+
+fs::path own_path() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) return {};
+    if (n < buffer.size()) {
+      buffer.resize(n);
+      return fs::path(buffer);
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::optional<std::string> env(const char* name) {
+  std::wstring wide_name = to_wide(name);
+  const wchar_t* value = _wgetenv(wide_name.c_str());
+  if (value == nullptr) return std::nullopt;
+  return to_utf8(value);
+}
+
+std::string user_name() {
+  wchar_t name[256 + 1];
+  DWORD size = 256 + 1;
+  if (GetUserNameW(name, &size) && size > 1) return to_utf8(std::wstring(name, size - 1));
+  if (auto value = env("USERNAME"); value) return *value;
+  return {};
+}
+
+std::optional<fs::path> data_folder() {
+  // The roaming profile, so that a pupil's marks follow them from one
+  // computer of a lab to the next.
+  const wchar_t* appdata = _wgetenv(L"APPDATA");
+  if (appdata == nullptr || *appdata == L'\0') return std::nullopt;
+  fs::path folder(appdata);
+  if (!folder.is_absolute()) return std::nullopt;
+  return folder;
+}
+
+fs::path program_path(const fs::path& own_folder) { return own_folder / layout::kWindowsProgram; }
+fs::path shipped_tree(const fs::path& own_folder) {
+  return (own_folder / layout::kWindowsShipped).lexically_normal();
+}
+fs::path class_dir_file(const fs::path& own_folder) {
+  return own_folder / layout::kWindowsClassDirFile;
+}
+bool shipped_is_portable(const fs::path& own_folder) {
+  std::error_code ec;
+  return !fs::exists(own_folder / layout::kWindowsInstalledMarker, ec);
+}
+
+bool can_write(const fs::path& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    // A file: opened for writing and closed again, nothing changed.
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(h);
+    return true;
+  }
+  // A folder: the only sure test of its permissions is a new file in it,
+  // which goes again when closed.
+  fs::path probe = path / (L".probe-" + std::to_wstring(GetCurrentProcessId()));
+  HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(h);
+  return true;
+}
+
+bool write_file(const fs::path& path, std::string_view bytes) {
+  fs::path temp = path;
+  temp += L".new-" + std::to_wstring(GetCurrentProcessId());
+  HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  while (ok && !bytes.empty()) {
+    DWORD done = 0;
+    DWORD want = bytes.size() > 1 << 20 ? 1 << 20 : static_cast<DWORD>(bytes.size());
+    ok = WriteFile(h, bytes.data(), want, &done, nullptr) && done > 0;
+    if (ok) bytes.remove_prefix(done);
+  }
+  ok = ok && FlushFileBuffers(h);
+  ok = CloseHandle(h) && ok;
+  ok = ok &&
+       MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) DeleteFileW(temp.c_str());
+  return ok;
+}
+
+bool swap_folders(const fs::path& fresh, const fs::path& current) {
+  // No exchange of two folders on Windows: the old one goes aside, the new
+  // one takes its name, the old one takes the new one's name.
+  fs::path aside = current;
+  aside += L".aside-" + std::to_wstring(GetCurrentProcessId());
+  bool had_current = GetFileAttributesW(current.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if (had_current && !MoveFileExW(current.c_str(), aside.c_str(), 0)) return false;
+  if (!MoveFileExW(fresh.c_str(), current.c_str(), 0)) {
+    if (had_current) MoveFileExW(aside.c_str(), current.c_str(), 0);
+    return false;
+  }
+  if (had_current && !MoveFileExW(aside.c_str(), fresh.c_str(), 0)) {
+    std::error_code ec;
+    fs::remove_all(aside, ec);
+  }
+  return true;
+}
+
+Lock::~Lock() {
+  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+bool Lock::acquire(const fs::path& path) {
+  // Not inheritable (the default), so the program does not hold it.
+  HANDLE h = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  OVERLAPPED whole = {};
+  if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+    CloseHandle(h);
+    return false;
+  }
+  handle_ = reinterpret_cast<long long>(h);
+  return true;
+}
+
+long process_id() { return static_cast<long>(GetCurrentProcessId()); }
+
+bool input_is_terminal() {
+  DWORD mode;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+void wait_for_enter() {
+  HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+  char c;
+  DWORD got = 0;
+  while (ReadFile(in, &c, 1, &got, nullptr) && got == 1 && c != '\n') {
+  }
+}
+
+bool alone_in_console() {
+  DWORD ids[2];
+  return GetConsoleProcessList(ids, 2) == 1;
+}
+
+void wait_for_key() { _getch(); }
+
+int run_program(const fs::path& program, const fs::path& folder, std::string& problem) {
+  std::wstring command_line = L"\"" + program.wstring() + L"\"";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  // The program shares this console and its standard handles; Ctrl-C is
+  // the program's to handle, so the launcher only waits through it.
+  SetConsoleCtrlHandler(nullptr, TRUE);
+  if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                      folder.c_str(), &startup, &process)) {
+    problem = "cannot start " + to_utf8(program.wstring()) + ": " + last_error_text();
+    return -1;
+  }
+  CloseHandle(process.hThread);
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status = 1;
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(status);
+}
+
+}  // namespace launcher::sys
