@@ -71,7 +71,11 @@ run(${WIXL} -a x64 -D Root=root -D Marker=installed -D Win64=yes -o algorytmy.ms
     algorytmy.wxs tree.wxs)
 
 # What wixl leaves out:
-# - the class folder's registry value is installed only when CLASSDIR is set;
+# - the class folder's component is installed only when CLASSDIR is set;
+# - that component sets the machine's environment variable
+#   ALGORYTMY_CLASSDIR, which the launcher reads, to CLASSDIR, and removes
+#   it again with the program (Windows Installer's Environment table: "="
+#   set at install, "-" removed at removal, "*" for the whole machine);
 # - the Start-menu entry points at the launcher's file (wixl makes every
 #   shortcut an advertised one, which starts through the feature instead);
 # - the older version is removed before the newer is installed, as WiX's
@@ -80,6 +84,16 @@ run(${WIXL} -a x64 -D Root=root -D Marker=installed -D Win64=yes -o algorytmy.ms
 set(msi ${STAGE}/algorytmy.msi)
 run(${MSIBUILD} ${msi} -q
     "UPDATE `Component` SET `Condition` = 'CLASSDIR' WHERE `Component` = 'ClassDir'")
+file(WRITE ${STAGE}/Environment.idt
+  "Environment\tName\tValue\tComponent_\r\n"
+  "s72\tl255\tL255\ts72\r\n"
+  "Environment\tEnvironment\r\n"
+  "ClassDirVariable\t=-*ALGORYTMY_CLASSDIR\t[CLASSDIR]\tClassDir\r\n")
+run(${MSIBUILD} ${msi} -i Environment.idt)
+run(${MSIBUILD} ${msi} -q
+    "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('RemoveEnvironmentStrings', 3300)")
+run(${MSIBUILD} ${msi} -q
+    "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnvironmentStrings', 5200)")
 run(${MSIBUILD} ${msi} -q
     "UPDATE `Shortcut` SET `Target` = '[#Launcher]' WHERE `Shortcut` = 'StartMenuEntry'")
 run(${MSIBUILD} ${msi} -q
@@ -92,6 +106,8 @@ run(${MSIBUILD} ${msi} -q
 foreach(check "Component;ClassDir\t[^\t]*\t[^\t]*\t[^\t]*\tCLASSDIR\t"
               "Shortcut;StartMenuEntry\t[^\t]*\t[^\t]*\t[^\t]*\t\\[#Launcher\\]"
               "InstallExecuteSequence;RemoveExistingProducts\t\t1401"
+              "InstallExecuteSequence;WriteEnvironmentStrings\t\t5200"
+              "Environment;ClassDirVariable\t=-\\*ALGORYTMY_CLASSDIR\t\\[CLASSDIR\\]\tClassDir"
               "Property;SecureCustomProperties\t[^\n]*GIVEN_CLASSDIR")
   list(GET check 0 table)
   list(GET check 1 pattern)

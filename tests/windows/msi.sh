@@ -6,7 +6,7 @@
 # prefix, so another profile) starts the same installed launcher and has
 # marks of their own. Then an upgrade to a newer MSI, built here from this
 # one's files with lists reordered, an algorithm inserted and one removed:
-# every remaining mark stays on its title. CLASSDIR reaches the registry and
+# every remaining mark stays on its title. CLASSDIR reaches the launcher and
 # is kept by an upgrade. A silent removal takes the program and leaves every
 # pupil's marks.
 # Usage: msi.sh MSI TEMPLATE_PREFIX   (a booted prefix, only ever copied)
@@ -66,9 +66,16 @@ display_version() {
     /v DisplayVersion 2> /dev/null | tr -d '\r' | awk '$1 == "DisplayVersion" { print $3 }'
 }
 installed_names() { on "$1" wine uninstaller --list 2> /dev/null | tr -d '\r' | sed -n 's/^{[^}]*}|||//p'; }
+# class_dir PUPIL: the class folder the launcher is given, the machine's
+# ALGORYTMY_CLASSDIR, when the installer's own record of it agrees.
 class_dir() {
-  on "$1" wine reg query 'HKLM\SOFTWARE\algorytmy' /v ClassDir 2> /dev/null | tr -d '\r' |
-    sed -n 's/^ *ClassDir *REG_SZ *//p'
+  local kept given
+  kept=$(on "$1" wine reg query 'HKLM\SOFTWARE\algorytmy' /v ClassDir 2> /dev/null |
+    tr -d '\r' | sed -n 's/^ *ClassDir *REG_SZ *//p')
+  given=$(on "$1" wine reg query \
+    'HKLM\System\CurrentControlSet\Control\Session Manager\Environment' /v ALGORYTMY_CLASSDIR \
+    2> /dev/null | tr -d '\r' | sed -n 's/^ *ALGORYTMY_CLASSDIR *REG_[A-Z_]* *//p')
+  if [ "$kept" = "$given" ]; then echo "$given"; else echo "differ: [$kept] [$given]"; fi
 }
 start_menu_entry() {
   find "$work/pupil-$1/drive_c" -path '*/Start Menu/Programs/algorytmy.lnk' | head -1
@@ -207,7 +214,7 @@ klasa_win=$(on b winepath -w "$klasa" 2> /dev/null)
 status=0
 on b wine msiexec /i "$msi" /qn "CLASSDIR=$klasa_win" || status=$?
 check "install with CLASSDIR: exit status 0" test "$status" -eq 0
-check "CLASSDIR kept in the registry for the launcher" test "$(class_dir b)" = "$klasa_win"
+check "CLASSDIR given to the launcher as ALGORYTMY_CLASSDIR" test "$(class_dir b)" = "$klasa_win"
 on b wine msiexec /i "$msi2" /qn || true
 check "an upgrade without CLASSDIR keeps the class folder" test "$(class_dir b)" = "$klasa_win"
 if [ -n "$launcher" ]; then
@@ -225,7 +232,7 @@ check "removed: the installed folder is gone" test ! -e "$pf"
 check "removed: gone from the list of installed programs" test -z "$(installed_names a)"
 check "removed: the Start-menu entry is gone" test -z "$(start_menu_entry a)"
 on b wine msiexec /x "$msi2" /qn || true
-check "removed: the class folder's registry value is gone" test -z "$(class_dir b)"
+check "removed: ALGORYTMY_CLASSDIR is gone" test -z "$(class_dir b)"
 if [ -n "$launcher" ]; then
   check "removed: A's marks kept" test -s "$copy_a/home/staty.txt" -a \
     "$(marks_of "$copy_a/home/staty.txt" | tr '\n' '|')" = "0: 1 4 7|1:|2:|3: 8|4:|5:|"
