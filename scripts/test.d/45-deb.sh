@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# The Debian package: a Release build in build-deb/ with Debian's own build
-# flags (hardening), the package made by cpack, then checked by
-# tests/packaging/deb.sh: lintian, its files, the launcher run from it.
+# The Linux packages: first ./run.sh is used and a mark made (in its working
+# copy under build-run/, never in data/), then a Release build in build-deb/
+# with Debian's own build flags (hardening), the .deb and the tar.gz made by
+# cpack, then checked by tests/packaging/deb.sh: lintian, their files (no
+# marks in them), the launcher run from the .deb.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+
+# ./run.sh with a mark made: topic 1, algorithm 1, marked, then out.
+printf '11120000' | ./run.sh > /dev/null
+status_after_run=$(git status --porcelain -- data)
+if [ -n "$status_after_run" ]; then
+  echo "FAIL: ./run.sh changed data/: $status_after_run"
+  exit 1
+fi
+grep -q '^1 ' build-run/data/home/staty.txt || {
+  echo "FAIL: ./run.sh kept no mark in build-run/data/home/staty.txt"
+  exit 1
+}
+echo "ok: ./run.sh made a mark in build-run/data, data/ unchanged"
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DALGORYTMY_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" > /dev/null
 cmake --build build-deb -j"$(nproc)"
-rm -f build-deb/algorytmy_*.deb
-(cd build-deb && cpack -G DEB > /dev/null)
-bash tests/packaging/deb.sh build-deb/algorytmy_*.deb
+rm -f build-deb/algorytmy_*.deb build-deb/algorytmy-*-Linux.tar.gz
+(cd build-deb && cpack -G "DEB;TGZ" > /dev/null)
+bash tests/packaging/deb.sh build-deb/algorytmy_*.deb build-deb/algorytmy-*-Linux.tar.gz

@@ -87,16 +87,16 @@ std::string safe_component(std::string_view name) {
 
 std::string copy_name(const fs::path& tree) {
   // FNV-1a, 64 bits: a stable name for a path, not a secret.
+  fs::path whole = tree.lexically_normal();
+  if (!whole.has_filename()) whole = whole.parent_path();
   std::uint64_t hash = 14695981039346656037ull;
-  for (char c : path_text(tree.lexically_normal())) {
+  for (char c : path_text(whole)) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 1099511628211ull;
   }
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  fs::path last = tree.lexically_normal();
-  if (!last.has_filename()) last = last.parent_path();
-  return safe_component(path_text(last.filename())) + "-" + hex;
+  return safe_component(path_text(whole.filename())) + "-" + hex;
 }
 
 Place choose_place(const PlaceSetup& setup, const WriteCheck& can_write) {

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it. lintian finds no error and no
 # warning in it; unpacked into an empty root, its files lie where Debian and
-# the launcher want them; the launcher, run there as an unprivileged user
-# with a fresh HOME and piped keys, picks the content tree, makes and brings
-# up to date the user's own copy, keeps the marks, and refuses what it must.
-# Usage: deb.sh PACKAGE.deb
+# the launcher want them, and no file of it is anyone's marks; the launcher,
+# run there as an unprivileged user with a fresh HOME and piped keys, picks
+# the folder the marks go to, makes and brings up to date the user's own
+# copy with every mark on its algorithm, also when 20 starts come at once,
+# and refuses what it must.
+# Usage: deb.sh PACKAGE.deb [PACKAGE.tar.gz]
 set -euo pipefail
 
 deb=$(realpath "$1")
+tgz=${2:+$(realpath "$2")}
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$src/tests/windows/checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/algorytmy-deb-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"  # the unprivileged user must get through it
 
 # --- lintian: no error, no warning. An override (the static program) has
@@ -30,18 +33,26 @@ dpkg-deb -x "$deb" "$root"
 usr=$root/usr
 shipped=$usr/share/algorytmy
 topic="ALGORYTMY NA LICZBACH CALKOWITYCH"
+topic2="ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)"
 for path in bin/algorytmy bin/algorytmy-check lib/algorytmy/algorytmy \
-  "share/algorytmy/algorithm/$topic/list.txt" share/algorytmy/home/staty.txt \
-  share/man/man1/algorytmy.1.gz share/man/man1/algorytmy-check.1.gz \
+  "share/algorytmy/algorithm/$topic/list.txt" share/algorytmy/home/oprogramie.txt \
+  share/algorytmy/.stamp share/man/man1/algorytmy.1.gz share/man/man1/algorytmy-check.1.gz \
   share/doc/algorytmy/copyright share/doc/algorytmy/changelog.gz \
   share/lintian/overrides/algorytmy; do
   check "file: /usr/$path" test -f "$usr/$path"
 done
 check "the shipped tree is data/ as it stands" diff -r "$src/data/algorithm" "$shipped/algorithm"
-check "the shipped home/ is data/home/" diff -r "$src/data/home" "$shipped/home"
+# No marks in any package: no progress file, no record of its titles.
+check "the .deb holds no progress file" \
+  test -z "$(dpkg-deb -c "$deb" | grep -E 'staty\.txt|tytuly\.txt')"
+if [ -n "$tgz" ]; then
+  check "the tar.gz holds no progress file" \
+    test -z "$(tar -tzf "$tgz" | grep -E 'staty\.txt|tytuly\.txt')"
+fi
+check "the shipped home/ is data/home/ but the progress file" \
+  test "$(ls -A "$shipped/home")" = "$(ls -A "$src/data/home" | grep -vx staty.txt)"
 launcher=$usr/bin/algorytmy
-check "the launcher parses as POSIX sh" sh -n "$launcher"
-check "the launcher parses in dash" dash -n "$launcher"
+check "the launcher is a program" test "$(head -c 4 "$launcher" | od -An -c | tr -d ' ')" = '177ELF'
 version=$(dpkg-deb -f "$deb" Version)
 check "the changelog's latest entry is the package's version" \
   test "$(zcat "$usr/share/doc/algorytmy/changelog.gz" | head -n 1 | cut -d' ' -f2)" = "($version)"
@@ -90,15 +101,26 @@ start() {
     status=$?
 }
 
-# The row of algorithm 1 of the first topic, as the list screen draws it.
+# The list rows of algorithm N of the first topic, as the list screen draws them.
 list=$src/data/algorithm/$topic/list.txt
-title=$(sed -n 2p "$list" | tr -d '\r')
+title_of() { sed -n "$(($2 + 1))p" "$1" | tr -d '\r'; }
+title=$(title_of "$list" 1)
 count=$(head -n 1 "$list" | tr -dc 0-9)
 unmarked="  [1]  [ ]  $title"
 marked="  [1]  [#]  $title"
-# The shipped progress file with algorithm 1 of the first topic marked.
-tr -d '\r' < "$src/data/home/staty.txt" |
-  awk 'NR == 1 { sub(/^0/, "1") } { printf "%s\r\n", $0 }' > "$work/staty.marked"
+# No marks: a row of zeros for each title of each topic.
+no_marks() {
+  local dir n row
+  for dir in "$topic" "$topic2" "ALGORYTMY NUMERYCZNE" "ALGORYTMY NA TEKSTACH" \
+    "ALGORYTMY KOMPRESJII I SZYFROWANIA" "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE"; do
+    n=$(head -n 1 "$1/algorithm/$dir/list.txt" | tr -dc 0-9)
+    row=
+    for ((i = 0; i < n && i < 9; i++)); do row+="0 "; done
+    printf '%s2\r\n' "$row"
+  done
+}
+no_marks "$shipped" > "$work/staty.none"
+awk 'NR == 1 { sub(/^0/, "1") } { print }' "$work/staty.none" > "$work/staty.marked"
 
 empty=$work/empty  # the current folder of most starts; not writable by the user
 mkdir "$empty"
@@ -108,7 +130,8 @@ copy=$home/.local/share/algorytmy
 start "$empty" 11 HOME="$home"
 check "first start: exit status 0, nothing on stderr" test "$status" -eq 0 -a ! -s "$err"
 check "first start: the shipped first topic is listed" grep -qF "$unmarked" "$out"
-check "first start: the own copy is the shipped tree" diff -r "$shipped" "$copy"
+check "first start: the own copy holds the shipped tree" diff -r "$shipped/algorithm" "$copy/algorithm"
+check "first start: the own copy's progress file has no marks" cmp "$work/staty.none" "$copy/home/staty.txt"
 
 start "$empty" 1112 HOME="$home"
 check "a mark is saved in the own copy" cmp "$work/staty.marked" "$copy/home/staty.txt"
@@ -145,7 +168,7 @@ for case in absolute empty relative; do
     test "$(find "$h" -name staty.txt | wc -l)" -eq 1
 done
 
-# A tree in the current folder is used as it is, and is the one marked.
+# A tree in the current folder that the user can write is used as it is.
 teacher=$(folder teacher)
 mkdir -p "$teacher/algorithm/$topic" "$teacher/home"
 printf '1\r\nMOJ ALGORYTM\r\n' > "$teacher/algorithm/$topic/list.txt"
@@ -154,71 +177,197 @@ printf '0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n' > "$teacher/home/staty.txt"
 [ -z "$owner" ] || chown -R "$owner" "$teacher"
 h=$(folder home-teacher)
 start "$teacher" 1112 HOME="$h"
-check "tree in the current folder: its list shown" grep -qF "  [1]  [ ]  MOJ ALGORYTM" "$out"
+check "writable tree in the current folder: its list shown" grep -qF "  [1]  [ ]  MOJ ALGORYTM" "$out"
 printf '1 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n' > "$work/staty.teacher"
-check "tree in the current folder: the mark saved there" cmp "$work/staty.teacher" "$teacher/home/staty.txt"
-check "tree in the current folder: no own copy made" test ! -e "$h/.local"
+check "writable tree in the current folder: the mark saved there" \
+  cmp "$work/staty.teacher" "$teacher/home/staty.txt"
+check "writable tree in the current folder: nothing else written there" \
+  test "$(ls -A "$teacher" "$teacher/home" | tr '\n' ' ')" = "$teacher: algorithm home  $teacher/home: staty.txt "
+check "writable tree in the current folder: no own copy made" test ! -e "$h/.local"
+
+# A tree the user cannot write (a class share): the user's own copy of
+# that tree, said once, kept apart from the copy of the shipped tree.
+if [ -n "$owner" ]; then
+  share=$work/share
+  cp -r "$teacher" "$share"
+  printf '0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n' > "$share/home/staty.txt"
+  chown -R root:root "$share"
+  chmod -R a+rX,go-w "$share"
+  h=$(folder home-share)
+  start "$share" 1112 HOME="$h"
+  check "protected tree: exit status 0" test "$status" -eq 0
+  check "protected tree: its list shown" grep -qF "  [1]  [ ]  MOJ ALGORYTM" "$out"
+  check "protected tree: the start says where the marks are kept" \
+    test "$(grep -c "ZAZNACZENIA SA ZAPISYWANE W $h/.local/share/algorytmy/trees/share-" "$err")" -eq 1
+  check "protected tree: nothing in it changed" cmp <(printf '0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n') "$share/home/staty.txt"
+  mine=$(find "$h/.local/share/algorytmy/trees" -mindepth 1 -maxdepth 1)
+  check "protected tree: the mark is in the user's copy of it" cmp "$work/staty.teacher" "$mine/home/staty.txt"
+  check "protected tree: apart from the copy of the shipped tree" test ! -e "$h/.local/share/algorytmy/algorithm"
+  start "$share" 11 HOME="$h"
+  check "protected tree, second start: the mark shows, nothing said" \
+    test "$(grep -c "  \[1\]  \[#\]  MOJ ALGORYTM" "$out")" -ge 1 -a ! -s "$err"
+  # The teacher changes the tree: the copy follows, the mark on its title.
+  printf '2\r\nNOWY ALGORYTM\r\nMOJ ALGORYTM\r\n' > "$share/algorithm/$topic/list.txt"
+  start "$share" 11 HOME="$h"
+  check "protected tree, changed: the mark follows its title" grep -qF "  [2]  [#]  MOJ ALGORYTM" "$out"
+fi
+
 # The shipped tree is no learner's working folder, even when entered.
+h=$(folder home-shipped)
 start "$shipped" 1112 HOME="$h"
 check "in the shipped tree: the mark goes to the own copy" \
   cmp "$work/staty.marked" "$h/.local/share/algorytmy/home/staty.txt"
-check "in the shipped tree: the shipped tree is unchanged" diff -r "$src/data/home" "$shipped/home"
+check "in the shipped tree: nothing written there" test ! -e "$shipped/home/staty.txt"
 
-# The command line: --help and --version answered, anything else refused in
-# one line before any copy is made.
+# A class folder: each pupil's copy in CLASSDIR/<user name>, from the
+# variable or from /etc/algorytmy/classdir; one the pupil cannot write
+# gives the profile copy and one line.
+user=$(as_user id -un)
+class=$(folder class)
+h=$(folder home-class)
+start "$empty" 1112 HOME="$h" ALGORYTMY_CLASSDIR="$class"
+check "class folder: the mark in CLASSDIR/$user" cmp "$work/staty.marked" "$class/$user/home/staty.txt"
+check "class folder: no profile copy" test ! -e "$h/.local"
+if [ -n "$owner" ]; then
+  locked=$work/class-locked
+  mkdir "$locked"
+  start "$empty" 1112 HOME="$h" ALGORYTMY_CLASSDIR="$locked"
+  check "class folder not writable: the mark in the profile copy" \
+    cmp "$work/staty.marked" "$h/.local/share/algorytmy/home/staty.txt"
+  check "class folder not writable: one line says so" \
+    test "$(grep -c "FOLDERZE KLASY $locked/$user" "$err")" -eq 1 -a "$(wc -l < "$err")" -eq 1
+fi
+if [ -w /etc ] && [ ! -e /etc/algorytmy ]; then
+  mkdir /etc/algorytmy
+  class2=$(folder class2)
+  echo "$class2" > /etc/algorytmy/classdir
+  start "$empty" 11 HOME="$h"
+  rm -r /etc/algorytmy
+  check "class folder from /etc/algorytmy/classdir" test -f "$class2/$user/home/staty.txt"
+fi
+
+# The command line: --help and --version answered wherever they stand;
+# anything else refused in one line that names it, before any copy is made.
 h=$(folder home-args)
 start "$empty" "" HOME="$h" -- --version
 check "--version: the package's version" test "$status" -eq 0 -a "$(cat "$out")" = "algorytmy $version"
-start "$empty" "" HOME="$h" -- --help
-check "--help: the usage" test "$status" -eq 0 -a "$(head -n 1 "$out")" = "usage: algorytmy [--help | --version]"
-for args in "--bogus" "x" "--help --version" "--version --version"; do
+for args in "--help" "-h" "x --help" "--help --version"; do
+  # shellcheck disable=SC2086  # one argument a word
+  start "$empty" "" HOME="$h" -- $args
+  check "'$args': the usage" test "$status" -eq 0 -a "$(head -n 1 "$out")" = "usage: algorytmy [--help | --version]"
+done
+for args in "--bogus" "x" "-x --help" "--"; do
   # shellcheck disable=SC2086  # one argument a word
   start "$empty" 0 HOME="$h" -- $args
-  check "arguments '$args': exit status 2, one line on stderr, no screen" \
+  if [ "$args" = "--" ]; then
+    check "'--' alone: the program starts" test "$status" -eq 0
+    continue
+  fi
+  first=${args%% *}
+  check "arguments '$args': exit status 2, one line naming '$first', no screen" \
     test "$status" -eq 2 -a "$(wc -l < "$err")" -eq 1 -a ! -s "$out"
+  check "arguments '$args': the line points to --help" grep -qF "'$first'; 'algorytmy --help'" "$err"
 done
 start "$empty" 0 HOME="$h" -- ""
 check "an empty argument: exit status 2" test "$status" -eq 2 -a "$(wc -l < "$err")" -eq 1
-check "refused arguments: no copy made" test ! -e "$h/.local"
+h2=$(folder home-args2)
+start "$empty" 0 HOME="$h2" -- --bogus
+check "refused arguments: no copy made" test ! -e "$h2/.local"
 
 # The own copy cannot be made: one line, exit status 1, no screen.
 mkdir "$work/read-only"
 chmod 555 "$work/read-only"
-for case in "read-only home" "no HOME" "read-only XDG_DATA_HOME"; do
+for case in "read-only home" "no HOME" "read-only XDG_DATA_HOME" "a file as the copy"; do
   case $case in
     "read-only home") env=(HOME="$work/read-only") ;;
     "no HOME") env=() ;;
     "read-only XDG_DATA_HOME") env=(HOME="$h" XDG_DATA_HOME="$work/read-only/data") ;;
+    "a file as the copy")
+      hf=$(folder home-file)
+      as_user mkdir -p "$hf/.local/share"
+      as_user touch "$hf/.local/share/algorytmy"
+      env=(HOME="$hf")
+      ;;
   esac
+  [ -n "$owner" ] || [ "$case" != "read-only home" ] || continue
   start "$empty" 11 "${env[@]}"
   check "$case: exit status 1, one line on stderr, no screen" \
     test "$status" -eq 1 -a "$(wc -l < "$err")" -eq 1 -a ! -s "$out"
   grep -q '^algorytmy: ' "$err" || cat "$err"
 done
 
-# A newer installed tree: the first topic loses its last algorithm and its
-# first is retitled and changed; so is the text about the program. The copy
-# made above (algorithm 1 marked) takes all of it and keeps the mark.
-check "the first topic has at least two algorithms to work on" test "$count" -ge 2
+# No tree beside the launcher, none in the current folder: one line in
+# upper-case ASCII, exit status 1.
+alone=$work/alone
+mkdir -p "$alone/bin"
+cp "$launcher" "$alone/bin/"
+command=$alone/bin/algorytmy
+start "$empty" 11 HOME="$h"
+check "no tree anywhere: exit status 1, one line, no screen" \
+  test "$status" -eq 1 -a "$(wc -l < "$err")" -eq 1 -a ! -s "$out"
+check "no tree anywhere: upper-case ASCII" test -z "$(sed 's/^algorytmy: //' "$err" | tr -d 'A-Z0-9 :,.()-')"
+command=$launcher
+
+# 20 first starts of one user at the same moment: one whole copy.
+h=$(folder home-parallel)
+pcopy=$h/.local/share/algorytmy
+parallel() {
+  local i pids=()
+  for i in $(seq 20); do
+    (cd "$empty" && printf 0 | as_user env -i PATH=/usr/bin:/bin HOME="$h" "$launcher") \
+      > "$work/par-$i.out" 2> "$work/par-$i.err" &
+    pids+=($!)
+  done
+  parallel_failed=0
+  for i in "${pids[@]}"; do wait "$i" || parallel_failed=$((parallel_failed + 1)); done
+}
+parallel
+check "20 parallel first starts: every one ends with status 0" test "$parallel_failed" -eq 0
+check "20 parallel first starts: one whole copy" diff -r "$shipped/algorithm" "$pcopy/algorithm"
+check "20 parallel first starts: nothing left over" \
+  test "$(ls -A "$pcopy" | tr '\n' ' ')" = ".lock .stamp algorithm home " -a \
+  "$(ls -A "$pcopy/home" | tr '\n' ' ')" = "oautorze.txt oprogramie.txt staty.txt tytuly.txt "
+check "20 parallel first starts: no marks" cmp "$work/staty.none" "$pcopy/home/staty.txt"
+
+# Marks on algorithms 1 and 3 of the first topic and on the last of the
+# second, then a newer package: the first topic's list reversed (its files
+# renumbered with it), the second topic's last algorithm gone.
+list2=$shipped/algorithm/$topic2/list.txt
+count2=$(head -n 1 "$list2" | tr -dc 0-9)
+start "$empty" "1112032002${count2}20000" HOME="$h"
+t1=$title
+t3=$(title_of "$list" 3)
+check "three marks made" grep -qF "  [$count2]  [#]  $(title_of "$list2" "$count2")" "$out"
+new=$work/new-algorithm
+cp -r "$shipped/algorithm" "$new"
 {
-  printf '%s\r\n' "$((count - 1))" "$title (NOWY)"
-  sed -n "3,${count}p" "$list"
-} > "$shipped/algorithm/$topic/list.txt"
-printf 'int nowa_linia;\r\n' >> "$shipped/algorithm/$topic/1.txt"
+  printf '%s\r\n' "$count"
+  for ((k = count; k >= 1; k--)); do printf '%s\r\n' "$(title_of "$list" "$k")"; done
+} > "$new/$topic/list.txt"
+for ((k = 1; k <= count; k++)); do cp "$shipped/algorithm/$topic/$k.txt" "$new/$topic/$((count + 1 - k)).txt"; done
+{
+  printf '%s\r\n' "$((count2 - 1))"
+  sed -n "2,${count2}p" "$list2"
+} > "$new/$topic2/list.txt"
+rm "$new/$topic2/$count2.txt"
+rm -r "$shipped/algorithm"
+mv "$new" "$shipped/algorithm"
 printf 'NOWY TEKST\r\n' >> "$shipped/home/oprogramie.txt"
-echo "newer" > "$shipped/.stamp"
-# The row of the first topic: one mark fewer, the first still learned.
-sed '1s/ 0 2\r$/ 2\r/' "$copy/home/staty.txt" > "$work/staty.updated"
-start "$empty" 11 HOME="$home"
-check "newer tree: exit status 0, nothing on stderr" test "$status" -eq 0 -a ! -s "$err"
-check "newer tree: the new title shown, still marked" grep -qF "$marked (NOWY)" "$out"
-check "newer tree: the copy's algorithms are the new ones" diff -r "$shipped/algorithm" "$copy/algorithm"
-check "newer tree: the new information text" cmp "$shipped/home/oprogramie.txt" "$copy/home/oprogramie.txt"
-check "newer tree: the marks kept, fitted to the new list" cmp "$work/staty.updated" "$copy/home/staty.txt"
-check "newer tree: the copy has the new stamp" cmp "$shipped/.stamp" "$copy/.stamp"
-check "newer tree: nothing else left in the copy" \
-  test "$(ls -A "$copy" | tr '\n' ' ')" = ".stamp algorithm home " -a \
-  "$(ls -A "$copy/home")" = "$(ls -A "$shipped/home")"
+echo "$version newer" > "$shipped/.stamp"
+parallel
+check "newer package, 20 parallel starts: every one ends with status 0" test "$parallel_failed" -eq 0
+check "newer package: one start says one mark is dropped" \
+  test "$(cat "$work"/par-*.err | grep -c 'USUNIETE ZAZNACZENIA: 1 ')" -eq 1 -a \
+  "$(cat "$work"/par-*.err | wc -l)" -eq 1
+check "newer package: the copy's algorithms are the new ones" diff -r "$shipped/algorithm" "$pcopy/algorithm"
+check "newer package: the new information text" cmp "$shipped/home/oprogramie.txt" "$pcopy/home/oprogramie.txt"
+check "newer package: the copy has the new stamp" cmp "$shipped/.stamp" "$pcopy/.stamp"
+start "$empty" 11 HOME="$h"
+check "newer package: the mark of '$t1' is on its title, now last" grep -qF "  [$count]  [#]  $t1" "$out"
+check "newer package: the mark of '$t3' is on its title" grep -qF "  [$((count - 2))]  [#]  $t3" "$out"
+check "newer package: two marks in the first topic" test "$(grep -c '\[#\]' "$out")" -eq 2
+check "newer package: the second topic's row fits its list" \
+  test "$(sed -n 2p "$pcopy/home/staty.txt" | tr -d '\r')" = "$(printf '0 %.0s' $(seq $((count2 - 1))))2"
 
 echo "deb: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,206 @@
+#include "launcher/own_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "launcher/follow_titles.h"
+#include "launcher/layout.h"
+#include "study/content.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempTree;
+
+const std::string kFirst = std::string(kTopicTitles[0]);
+const std::string kThird = std::string(kTopicTitles[2]);
+
+// A list file's bytes for `titles`.
+std::string list_of(const std::vector<std::string>& titles) {
+  std::string text = std::to_string(titles.size()) + "\r\n";
+  for (const std::string& title : titles) text += title + "\r\n";
+  return text;
+}
+
+// A tree under `folder` whose first and third topics list `first` and
+// `third`, each algorithm file naming its title.
+void make_source(const TempTree& temp, const std::string& folder,
+                 const std::vector<std::string>& first, const std::vector<std::string>& third,
+                 const std::string& about = "O PROGRAMIE\r\n") {
+  for (const auto& [topic, titles] : {std::pair{kFirst, first}, std::pair{kThird, third}}) {
+    std::string dir = folder + "/algorithm/" + topic;
+    temp.write(dir + "/list.txt", list_of(titles));
+    for (std::size_t k = 0; k < titles.size(); ++k) {
+      temp.write(dir + "/" + std::to_string(k + 1) + ".txt", "// " + titles[k] + "\r\n");
+    }
+  }
+  temp.write(folder + "/home/oprogramie.txt", about);
+  temp.write(folder + "/home/oautorze.txt", "O AUTORZE\r\n");
+}
+
+// The files of a folder, relative, with their bytes, for comparing trees.
+std::map<std::string, std::string> files_of(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(folder).generic_string()] =
+          launcher::read_file(entry.path()).value_or("<unreadable>");
+    }
+  }
+  return files;
+}
+
+TEST(OwnCopy, TheFirstStartMakesAWholeCopyWithNoMarks) {
+  TempTree temp;
+  make_source(temp, "src", {"A", "B", "C"}, {"X"});
+  temp.write("src/home/staty.txt", "1 1 1 2\r\n2\r\n2\r\n1 2\r\n2\r\n2\r\n");  // not the user's
+  temp.write("src/.stamp", "1.0 abc\n");
+  launcher::CopyOutcome outcome =
+      launcher::update_copy(temp.root() / "src", true, temp.root() / "copy");
+  ASSERT_TRUE(outcome.ok) << outcome.problem;
+  EXPECT_TRUE(outcome.made);
+  EXPECT_EQ(files_of(temp.root() / "src/algorithm"), files_of(temp.root() / "copy/algorithm"));
+  EXPECT_EQ(temp.read("copy/home/oprogramie.txt"), "O PROGRAMIE\r\n");
+  EXPECT_EQ(temp.read("copy/home/staty.txt"), "0 0 0 2\r\n2\r\n0 2\r\n2\r\n2\r\n2\r\n");
+  EXPECT_EQ(temp.read("copy/.stamp"), "1.0 abc\n");
+  EXPECT_TRUE(temp.exists("copy/home/tytuly.txt"));
+
+  // The next start changes nothing.
+  fs::file_time_type before = fs::last_write_time(temp.root() / "copy/home/staty.txt");
+  outcome = launcher::update_copy(temp.root() / "src", true, temp.root() / "copy");
+  ASSERT_TRUE(outcome.ok);
+  EXPECT_FALSE(outcome.made);
+  EXPECT_EQ(fs::last_write_time(temp.root() / "copy/home/staty.txt"), before);
+}
+
+TEST(OwnCopy, AnUpdateKeepsEachMarkOnItsTitle) {
+  TempTree temp;
+  make_source(temp, "src", {"A", "B", "C", "D"}, {"X", "Y"});
+  temp.write("src/.stamp", "1\n");
+  fs::path src = temp.root() / "src", copy = temp.root() / "copy";
+  ASSERT_TRUE(launcher::update_copy(src, true, copy).ok);
+  // The user marks B and D, and Y; a file of their own stays in home/.
+  temp.write("copy/home/staty.txt", "0 1 0 1 2\r\n2\r\n0 1 2\r\n2\r\n2\r\n2\r\n");
+  temp.write("copy/home/notatki.txt", "MOJE\r\n");
+
+  // The new version: D moves first, B is gone, N is new; Y moves; a new text.
+  fs::remove_all(src / "algorithm");
+  make_source(temp, "src", {"D", "A", "N", "C"}, {"Y", "X", "Z"}, "NOWY TEKST\r\n");
+  temp.write("src/.stamp", "2\n");
+  temp.write("copy/.algorithm.new-99/leftover.txt", "cut short");
+  launcher::CopyOutcome outcome = launcher::update_copy(src, true, copy);
+  ASSERT_TRUE(outcome.ok) << outcome.problem;
+  EXPECT_FALSE(outcome.made);
+  EXPECT_EQ(outcome.dropped, 1);
+  EXPECT_EQ(temp.read("copy/home/staty.txt"), "1 0 0 0 2\r\n2\r\n1 0 0 2\r\n2\r\n2\r\n2\r\n");
+  EXPECT_EQ(files_of(src / "algorithm"), files_of(copy / "algorithm"));
+  EXPECT_EQ(temp.read("copy/home/oprogramie.txt"), "NOWY TEKST\r\n");
+  EXPECT_EQ(temp.read("copy/home/notatki.txt"), "MOJE\r\n");
+  EXPECT_EQ(temp.read("copy/.stamp"), "2\n");
+  EXPECT_FALSE(temp.exists("copy/.algorithm.new-99"));
+  for (const auto& entry : fs::directory_iterator(copy)) {
+    std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "algorithm" || name == "home" || name == ".stamp" || name == ".lock")
+        << name;
+  }
+}
+
+TEST(OwnCopy, ACopyWithoutARecordTakesItsMarksAsMadeAgainstItsOwnLists) {
+  // A copy made before the titles were recorded (by the earlier launcher).
+  TempTree temp;
+  make_source(temp, "copy", {"A", "B"}, {});
+  temp.write("copy/home/staty.txt", "0 1 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+  temp.write("copy/.stamp", "1\n");
+  make_source(temp, "src", {"B", "A"}, {});
+  temp.write("src/.stamp", "2\n");
+  launcher::CopyOutcome outcome =
+      launcher::update_copy(temp.root() / "src", true, temp.root() / "copy");
+  ASSERT_TRUE(outcome.ok) << outcome.problem;
+  EXPECT_EQ(temp.read("copy/home/staty.txt"), "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+}
+
+TEST(OwnCopy, ATreeWithoutAStampIsComparedByItsContent) {
+  TempTree temp;
+  make_source(temp, "src", {"A"}, {});
+  fs::path src = temp.root() / "src";
+  std::string first = launcher::tree_stamp(src, true);
+  EXPECT_EQ(first, launcher::tree_stamp(src, true));
+  temp.write("src/home/staty.txt", "1 2\r\n");  // the marks are no part of it
+  EXPECT_EQ(first, launcher::tree_stamp(src, true));
+  temp.write("src/algorithm/" + kFirst + "/1.txt", "int a;\r\n");
+  EXPECT_NE(first, launcher::tree_stamp(src, true));
+  // A stale stamp file counts only where it is asked for.
+  temp.write("src/.stamp", "old\n");
+  EXPECT_EQ(launcher::tree_stamp(src, true), "old\n");
+  EXPECT_NE(launcher::tree_stamp(src, false), "old\n");
+}
+
+TEST(OwnCopy, ParallelStartsLeaveOneWholeCopyAndEveryMark) {
+  TempTree temp;
+  make_source(temp, "src", {"A", "B", "C"}, {"X", "Y"});
+  temp.write("src/.stamp", "1\n");
+  fs::path src = temp.root() / "src", copy = temp.root() / "copy";
+  auto twenty_starts = [&] {
+    std::vector<std::thread> starts;
+    std::vector<launcher::CopyOutcome> outcomes(20);
+    for (auto& outcome : outcomes) {
+      starts.emplace_back([&] { outcome = launcher::update_copy(src, true, copy); });
+    }
+    for (auto& start : starts) start.join();
+    int made = 0, dropped = 0;
+    for (const auto& outcome : outcomes) {
+      EXPECT_TRUE(outcome.ok) << outcome.problem;
+      made += outcome.made;
+      dropped += outcome.dropped;
+    }
+    return std::pair{made, dropped};
+  };
+  EXPECT_EQ(twenty_starts(), (std::pair{1, 0}));
+  EXPECT_EQ(files_of(src / "algorithm"), files_of(copy / "algorithm"));
+
+  temp.write("copy/home/staty.txt", "1 0 1 2\r\n2\r\n0 1 2\r\n2\r\n2\r\n2\r\n");
+  fs::remove_all(src / "algorithm");
+  make_source(temp, "src", {"C", "B", "A"}, {"Y", "X"});
+  temp.write("src/.stamp", "2\n");
+  EXPECT_EQ(twenty_starts(), (std::pair{0, 0}));
+  EXPECT_EQ(files_of(src / "algorithm"), files_of(copy / "algorithm"));
+  EXPECT_EQ(temp.read("copy/home/staty.txt"), "1 0 1 2\r\n2\r\n1 0 2\r\n2\r\n2\r\n2\r\n");
+}
+
+TEST(PortableFolder, ANewerZipUnpackedOverItKeepsEachMarkOnItsTitle) {
+  TempTree temp;
+  make_source(temp, "zip", {"A", "B", "C"}, {});
+  fs::path zip = temp.root() / "zip";
+  // The first start records the titles; no progress file is made.
+  ASSERT_TRUE(launcher::keep_marks_in_place(zip).ok);
+  EXPECT_FALSE(temp.exists("zip/home/staty.txt"));
+  temp.write("zip/home/staty.txt", "0 0 1 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+  // Unpacked over: new lists and texts, the marks and the record stay.
+  make_source(temp, "zip", {"C", "A"}, {});
+  launcher::CopyOutcome outcome = launcher::keep_marks_in_place(zip);
+  ASSERT_TRUE(outcome.ok) << outcome.problem;
+  EXPECT_EQ(outcome.dropped, 0);
+  EXPECT_EQ(temp.read("zip/home/staty.txt"), "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+  // Started again, nothing changes.
+  fs::file_time_type before = fs::last_write_time(zip / "home/staty.txt");
+  EXPECT_EQ(launcher::keep_marks_in_place(zip).dropped, 0);
+  EXPECT_EQ(fs::last_write_time(zip / "home/staty.txt"), before);
+}
+
+TEST(TitlesRecord, ReadsBackWhatItWrites) {
+  TopicTitles titles;
+  titles[0] = {"A", "", "B C", "D\r"};
+  titles[5] = {"Z"};
+  EXPECT_EQ(launcher::parse_titles(launcher::format_titles(titles)), titles);
+  // A broken record reads as the lists it still gives, never as more.
+  TopicTitles broken = launcher::parse_titles("2\r\nA\r\n");
+  EXPECT_EQ(broken[0], (std::vector<std::string>{"A", ""}));
+  EXPECT_TRUE(broken[1].empty());
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "launcher/place.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "support/temp_tree.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using launcher::Place;
+using testing_support::TempTree;
+
+// The rule's view of permissions, for a test that runs as root: every
+// existing path is writable but those listed as protected.
+struct Protection {
+  std::set<fs::path> paths;
+  launcher::WriteCheck check() const {
+    return [this](const fs::path& path) { return paths.count(path.lexically_normal()) == 0; };
+  }
+};
+
+void make_tree(const TempTree& temp, const std::string& folder) {
+  temp.write(folder + "/algorithm/ALGORYTMY NUMERYCZNE/list.txt", "0\r\n");
+  temp.write(folder + "/home/oprogramie.txt", "O\r\n");
+}
+
+TEST(PlaceRule, ATableOfSetups) {
+  enum Where { kCwd, kCwdCopy, kShipped, kShippedCopy, kClassCopy, kNowhere };
+  struct Case {
+    const char* name;
+    const char* cwd;           // the current folder, under the temporary folder
+    bool cwd_tree;             // it holds a tree
+    bool protect_cwd;          // its home/ and progress file are not writable
+    bool portable;             // the shipped tree is a portable folder
+    bool protect_shipped;      // the shipped tree's home/ is not writable
+    bool no_shipped;           // the shipped tree is missing
+    bool data;                 // HOME (or APPDATA) is set
+    const char* class_dir;     // "": none
+    bool protect_class;        // the class folder is not writable
+    const char* data_blocker;  // a file put where a folder should be, or ""
+    Where want;
+    int notes;
+  } cases[] = {
+      {"writable tree", "work", true, false, false, false, false, true, "", false, "", kCwd, 0},
+      {"write-protected tree", "work", true, true, false, false, false, true, "", false, "",
+       kCwdCopy, 0},
+      {"the shipped tree as current folder", "shipped", true, false, false, false, false, true, "",
+       false, "", kShippedCopy, 0},
+      {"no tree", "work", false, false, false, false, false, true, "", false, "", kShippedCopy, 0},
+      {"no tree anywhere", "work", false, false, false, false, true, true, "", false, "", kNowhere,
+       0},
+      {"unset HOME", "work", false, false, false, false, false, false, "", false, "", kNowhere, 0},
+      {"unset HOME, a tree to use", "work", true, false, false, false, false, false, "", false, "",
+       kCwd, 0},
+      {"unset HOME, a protected tree", "work", true, true, false, false, false, false, "", false,
+       "", kNowhere, 0},
+      {"a file as the own copy's folder", "work", false, false, false, false, false, true, "",
+       false, "data/algorytmy", kNowhere, 0},
+      {"a file as the data folder's parent", "work", false, false, false, false, false, true, "",
+       false, "data", kNowhere, 0},
+      {"a file as home/ of the current folder", "work", false, false, false, false, false, true, "",
+       false, "work/home", kShippedCopy, 0},
+      {"class folder writable", "work", false, false, false, false, false, true, "class", false, "",
+       kClassCopy, 0},
+      {"class folder not writable", "work", false, false, false, false, false, true, "class", true,
+       "", kShippedCopy, 1},
+      {"class folder and a protected tree", "work", true, true, false, false, false, true, "class",
+       false, "", kCwdCopy, 0},
+      {"portable, writable", "work", false, false, true, false, false, true, "", false, "",
+       kShipped, 0},
+      {"portable, started in it", "shipped", true, false, true, false, false, true, "", false, "",
+       kShipped, 0},
+      {"portable, write-protected", "work", false, false, true, true, false, true, "", false, "",
+       kShippedCopy, 0},
+      {"installed, writable", "shipped", true, false, false, false, false, true, "", false, "",
+       kShippedCopy, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempTree temp;
+    fs::path root = temp.root();
+    Protection protection;
+    fs::create_directories(root / c.cwd);
+    if (c.cwd_tree && std::string(c.cwd) != "shipped") make_tree(temp, c.cwd);
+    if (!c.no_shipped) make_tree(temp, "shipped");
+    if (c.protect_cwd) {
+      temp.write(std::string(c.cwd) + "/home/staty.txt", "2\r\n");
+      protection.paths.insert(root / c.cwd / "home");
+      protection.paths.insert(root / c.cwd / "home/staty.txt");
+    }
+    if (c.protect_shipped) protection.paths.insert(root / "shipped/home");
+    if (std::string(c.data_blocker) == "work/home") fs::create_directories(root / "work/algorithm");
+    if (*c.data_blocker) temp.write(c.data_blocker, "not a folder");
+    fs::create_directories(root / "class");
+    if (c.protect_class) protection.paths.insert(root / "class");
+
+    launcher::PlaceSetup setup;
+    setup.cwd = root / c.cwd;
+    setup.shipped = root / "shipped";
+    setup.shipped_portable = c.portable;
+    if (c.data) setup.data_folder = root / "data";
+    if (*c.class_dir) setup.class_dir = root / c.class_dir;
+    setup.user = "uczen";
+    Place place = launcher::choose_place(setup, protection.check());
+
+    EXPECT_EQ(place.notes.size(), static_cast<std::size_t>(c.notes));
+    switch (c.want) {
+      case kCwd:
+        EXPECT_EQ(place.kind, Place::Kind::kInPlace);
+        EXPECT_EQ(place.folder, root / c.cwd);
+        EXPECT_FALSE(place.follow_titles);
+        break;
+      case kCwdCopy:
+        EXPECT_EQ(place.kind, Place::Kind::kOwnCopy);
+        EXPECT_EQ(place.source, root / c.cwd);
+        EXPECT_FALSE(place.source_is_shipped);
+        EXPECT_EQ(place.folder.parent_path(),
+                  (*c.class_dir ? root / "class/uczen" : root / "data/algorytmy") / "trees");
+        EXPECT_EQ(place.folder.filename().string().rfind("work-", 0), 0u);
+        break;
+      case kShipped:
+        EXPECT_EQ(place.kind, Place::Kind::kInPlace);
+        EXPECT_EQ(place.folder, root / "shipped");
+        EXPECT_TRUE(place.follow_titles);
+        break;
+      case kShippedCopy:
+        EXPECT_EQ(place.kind, Place::Kind::kOwnCopy);
+        EXPECT_EQ(place.source, root / "shipped");
+        EXPECT_TRUE(place.source_is_shipped);
+        EXPECT_EQ(place.folder, root / "data/algorytmy");
+        break;
+      case kClassCopy:
+        EXPECT_EQ(place.kind, Place::Kind::kOwnCopy);
+        EXPECT_EQ(place.folder, root / "class/uczen");
+        break;
+      case kNowhere:
+        EXPECT_EQ(place.kind, Place::Kind::kNone);
+        EXPECT_FALSE(place.problem.empty());
+        break;
+    }
+  }
+}
+
+TEST(PlaceRule, NoTreeSaysSoInOneLineOfUpperCaseAscii) {
+  TempTree temp;
+  launcher::PlaceSetup setup;
+  setup.cwd = temp.root();
+  setup.shipped = temp.root() / "missing";
+  setup.data_folder = temp.root();
+  Place place = launcher::choose_place(setup, Protection().check());
+  ASSERT_EQ(place.kind, Place::Kind::kNone);
+  for (char c : place.problem) {
+    EXPECT_TRUE(c >= ' ' && c <= '~' && !(c >= 'a' && c <= 'z')) << place.problem;
+  }
+}
+
+TEST(PlaceRule, TwoTreesOfOneNameGetTwoCopies) {
+  EXPECT_NE(launcher::copy_name("/a/klasa"), launcher::copy_name("/b/klasa"));
+  EXPECT_EQ(launcher::copy_name("/a/klasa"), launcher::copy_name("/a/klasa/"));
+  EXPECT_EQ(launcher::copy_name("/a/klasa").substr(0, 6), "klasa-");
+}
+
+TEST(SafeComponent, NoNameLeavesItsFolder) {
+  struct Case {
+    const char* name;
+    const char* want;
+  } cases[] = {
+      {"jan", "jan"},
+      {"", "_"},
+      {".", "_"},
+      {"..", "_"},
+      {"../etc", ".._etc"},
+      {"a/b\\c:d", "a_b_c_d"},
+      {"x\ny\x7f", "x_y_"},
+      {"ZO\xC5\x81"
+       "TY",
+       "ZO\xC5\x81"
+       "TY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string safe = launcher::safe_component(c.name);
+    EXPECT_EQ(safe, c.want);
+    EXPECT_EQ(fs::path("/class") / safe, (fs::path("/class") / safe).lexically_normal());
+    EXPECT_EQ((fs::path("/class") / safe).parent_path(), fs::path("/class"));
+  }
+}
+
+}  // namespace
