@@ -46,13 +46,13 @@ on() {
   WINEPREFIX="$work/pupil-$pupil" "$@"
 }
 appdata() { echo "$work/pupil-$1/drive_c/users/$user/AppData/Roaming"; }
-# session PUPIL NAME KEYS PROGRAM: starts PROGRAM (a Unix path) as the pupil
-# from an empty folder of its own, KEYS piped; the output is in $work/NAME.out,
-# the exit status in $work/NAME.status.
+# session PUPIL NAME KEYS PROGRAM [FOLDER]: starts PROGRAM (a Unix path) as
+# the pupil in FOLDER (by default an empty folder of its own), KEYS piped;
+# the output is in $work/NAME.out, the exit status in $work/NAME.status.
 session() {
-  local pupil=$1 name=$2 keys=$3 program=$4 status=0
-  mkdir -p "$work/elsewhere-$name"
-  (cd "$work/elsewhere-$name" && printf '%s' "$keys" |
+  local pupil=$1 name=$2 keys=$3 program=$4 folder=${5:-$work/elsewhere-$2} status=0
+  mkdir -p "$folder"
+  (cd "$folder" && printf '%s' "$keys" |
     WINEPREFIX="$work/pupil-$pupil" timeout 120 wine "$program" > "$work/$name.out" 2>&1) ||
     status=$?
   echo "$status" > "$work/$name.status"
@@ -135,6 +135,19 @@ if [ -n "$launcher" ]; then
     diff -r "$work/installed.before" "$pf"
   check "A's marks nowhere else: the folder started from stays empty" \
     test -z "$(ls -A "$work/elsewhere-a-first")"
+  # As the Start menu starts it: in the entry's working folder, the
+  # installed one, which is never a working folder (wine lets root write
+  # it, so a mark saved there would show).
+  check "the Start-menu entry's working folder is the installed folder" \
+    test "$(strings -a -el "$lnk" | grep -m1 -E '^[A-Z]:\\' | sed 's/\\$//')" = \
+    "$(on a winepath -w "$pf" 2> /dev/null)"
+  session a a-menu "$(mark_keys 6 1)" "$target" "$pf"
+  check "A, started in the installed folder: exit status 0" test "$(status_of a-menu)" -eq 0
+  check "A's mark made there is in A's own copy" \
+    test "$(marks_of "$copy_a/home/staty.txt" | sed -n '1p;4p;6p' | tr '\n' '|')" = \
+    "0: 1 3 5 9|3: 2|5: 1|"
+  check "... and the installed folder stays as installed" diff -r "$work/installed.before" "$pf"
+  session a a-menu2 "$(mark_keys 6 1)" "$target" "$pf"
   session a a-second "$(every_list_keys)" "$target"
   {
     for k in 1 3 5 9; do title_of "$v1_1" "$k"; done
