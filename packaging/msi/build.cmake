@@ -7,8 +7,8 @@
 # build cut short leaves no half MSI.
 #   VERSION: the product version (major.minor.patch); OUT: the MSI to write;
 #   STAGE: a folder of its own to work in (emptied first);
-#   BUILD: the build folder to install, or ROOT: a tree staged already,
-#   laid out as the zip is;
+#   BUILD: the build folder to install (into algorytmy/, as in the zip), or
+#   ROOT: the folder algorytmy/ of a tree staged already;
 #   WIXL, WIXL_HEAT, MSIBUILD, MSIINFO: the tools (found on PATH if unset)
 foreach(var VERSION OUT STAGE)
   if(NOT DEFINED ${var})
@@ -41,7 +41,8 @@ file(MAKE_DIRECTORY ${STAGE})
 if(DEFINED ROOT)
   file(COPY ${ROOT}/ DESTINATION ${STAGE}/root)
 elseif(DEFINED BUILD)
-  run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE}/root --strip)
+  run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE}/install --strip)
+  file(RENAME ${STAGE}/install/algorytmy ${STAGE}/root)
 else()
   message(FATAL_ERROR "build.cmake: set BUILD or ROOT")
 endif()

@@ -17,8 +17,11 @@ trap 'rm -rf "$work"' EXIT
 name=$(basename "$archive")
 name=${name%.zip}
 name=${name%.tar.gz}
+# The zip's folder is named "algorytmy" in every version, so that a newer
+# one unpacks over an older folder; the tar.gz's as the package.
+[ -z "$runner" ] || name=algorytmy
 top="$work/$name"
-check "$name: one folder named as the package" test "$(ls "$work")" = "$name"
+check "$name: one folder named $name" test "$(ls "$work")" = "$name"
 
 # The Windows zip holds the launcher with the tree beside it and the
 # program in program/, started in its folder, which the learner can write:
@@ -72,12 +75,28 @@ check "$name: no other file left in home" \
 if [ -z "$runner" ]; then
   check "$name: the shipped tree is left as it was" diff -r "$work/shipped.before" "$shipped"
 else
-  # The same zip unpacked again over the folder, as a newer one would be:
-  # it brings no progress file, so the marks stay.
+  # The same zip unpacked again over the folder: it brings no progress
+  # file, so the marks stay.
   cp "$tree/home/staty.txt" "$work/staty.marked"
   (cd "$work" && cmake -E tar xf "$archive")
   check "$name: unpacked again over the folder, the marks stay" \
     cmp "$work/staty.marked" "$tree/home/staty.txt"
+  # A newer zip whose topic 2 begins with algorithms 1 and 2 swapped,
+  # unpacked over the folder: the mark follows its algorithm to place 2.
+  topic2="algorithm/ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)"
+  mkdir "$work/newer"
+  (cd "$work/newer" && cmake -E tar xf "$archive")
+  reorder_topic "$work/newer/$name/$topic2" "2 1 3 4 5 6 7 8 9"
+  cmake -DTREE="$work/newer/$name" -DVERSION=newer -DSTAMP="$work/newer/$name/.stamp" \
+    -P "$(dirname "${BASH_SOURCE[0]}")/../../packaging/stamp.cmake"
+  (cd "$work/newer" && cmake -E tar cf "$work/newer.zip" --format=zip "$name")
+  (cd "$work" && cmake -E tar xf "$work/newer.zip")
+  (cd "$folder" && printf '%s' "$(every_list_keys)" | "${start[@]}" > "$work/out.newer") || true
+  check "$name: a newer zip over the folder: the mark on its title" \
+    test "$(marked_titles "$work/out.newer")" = "$(title_of "$top/$topic2" 2)" -a \
+    "$(title_of "$top/$topic2" 2)" = "$(title_of "$work/shipped.before/$topic2" 1)"
+  check "$name: a newer zip over the folder: the mark at its new place" \
+    test "$(marks_of "$tree/home/staty.txt" | tr '\n' '|')" = "0:|1: 2|2:|3:|4:|5:|"
 fi
 
 echo "package: $passed passed, $failed failed"
