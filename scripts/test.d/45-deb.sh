@@ -7,18 +7,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-# ./run.sh with a mark made: topic 1, algorithm 1, marked, then out.
-printf '11120000' | ./run.sh > /dev/null
+# ./run.sh with a mark made: topic 1, algorithm 1, toggled, then out. Its
+# marks are kept between runs, so a run toggles the mark a former one left;
+# the build below starts with the mark set.
+first_mark() { head -c 1 build-run/data/home/staty.txt 2> /dev/null || echo 0; }
+for run in 1 2; do
+  before=$(first_mark)
+  printf '11120000' | ./run.sh > /dev/null
+  after=$(first_mark)
+  if [ "$before" = "$after" ]; then
+    echo "FAIL: ./run.sh did not toggle the mark in build-run/data/home/staty.txt"
+    exit 1
+  fi
+  [ "$after" = 1 ] && break
+done
 status_after_run=$(git status --porcelain -- data)
 if [ -n "$status_after_run" ]; then
   echo "FAIL: ./run.sh changed data/: $status_after_run"
   exit 1
 fi
-grep -q '^1 ' build-run/data/home/staty.txt || {
-  echo "FAIL: ./run.sh kept no mark in build-run/data/home/staty.txt"
-  exit 1
-}
-echo "ok: ./run.sh made a mark in build-run/data, data/ unchanged"
+echo "ok: ./run.sh keeps its marks in build-run/data, data/ unchanged"
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DALGORYTMY_TESTS=OFF \

@@ -66,7 +66,10 @@ std::optional<fs::path> class_dir(const fs::path& own_folder) {
     std::optional<std::string> file =
         launcher::read_file(launcher::sys::class_dir_file(own_folder));
     if (!file) return std::nullopt;
-    named = file->substr(0, file->find_first_of("\r\n"));
+    // One line, in UTF-8; a byte order mark that an editor put first is dropped.
+    std::string_view line = *file;
+    if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+    named = std::string(line.substr(0, line.find_first_of("\r\n")));
   }
   while (!named->empty() && (named->back() == ' ' || named->back() == '\t')) named->pop_back();
   if (named->empty()) return std::nullopt;
@@ -78,36 +81,39 @@ std::optional<fs::path> class_dir(const fs::path& own_folder) {
 int main(int argc, char** argv) {
   // GNU fashion: --help and --version are answered wherever they stand,
   // the first option decides; any other argument is a mistake.
-  std::string_view answer, mistake;
+  std::optional<std::string_view> answer, wrong_option, operand;
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (!options_end && arg == "--") {
       options_end = true;
     } else if (!options_end && arg.size() > 1 && arg[0] == '-') {
-      if (answer.empty() && mistake.empty()) {
-        if (arg == "-h" || arg == "--help" || arg == "--version") {
-          answer = arg;
-        } else {
-          mistake = arg;
-        }
+      if (answer || wrong_option) continue;
+      if (arg == "-h" || arg == "--help" || arg == "--version") {
+        answer = arg;
+      } else {
+        wrong_option = arg;
       }
-    } else if (mistake.empty()) {
-      mistake = arg;
+    } else if (!operand) {
+      operand = arg;
     }
   }
   if (answer == "--version") {
     std::printf("algorytmy %s\n", ALGORYTMY_VERSION);
     return 0;
   }
-  if (!answer.empty()) {
+  if (answer) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (!mistake.empty()) {
-    std::string what =
-        mistake.size() > 1 && mistake[0] == '-' ? "unknown option '" : "unexpected argument '";
-    say(what + std::string(mistake) + "'; 'algorytmy --help' lists the options");
+  if (wrong_option) {
+    say("unknown option '" + std::string(*wrong_option) +
+        "'; 'algorytmy --help' lists the options");
+    return finish(2);
+  }
+  if (operand) {
+    say("unexpected argument '" + std::string(*operand) +
+        "'; 'algorytmy --help' lists the options");
     return finish(2);
   }
 

@@ -81,7 +81,7 @@ std::string safe_component(std::string_view name) {
     bool bad = c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7f;
     safe += bad ? '_' : c;
   }
-  if (safe.empty() || safe == "." || safe == "..") safe = "_";
+  if (safe.empty() || safe == "." || safe == "..") return std::string(1, '_');
   return safe;
 }
 
