@@ -35,6 +35,7 @@ pupil() {
     WINEDLLOVERRIDES="mscoree,mshtml=" "$@"
 }
 cleanup() {
+  tmux -L "algorytmy-zip-$$" kill-server 2> /dev/null || true
   pupil wineserver -k 2> /dev/null || true
   chmod -R u+w "$work" 2> /dev/null || true
   rm -rf "$work"
@@ -84,6 +85,32 @@ check "launcher alone: one line" test "$(wc -l < "$work/alone.err")" -eq 1
 check "launcher alone: in Polish, upper-case ASCII, that it cannot find its folders" \
   grep -qE '^algorytmy: [A-Z ]*NIE MOGE ZNALEZC SWOICH FOLDEROW [A-Z :,]*$' \
   <(tr -d '\r' < "$work/alone.err")
+
+# ... and on a console of its own, as a double-click starts it: the line
+# stays on the screen until a key is pressed.
+sock="algorytmy-zip-$$"
+screen() { tmux -L "$sock" capture-pane -p -t main 2> /dev/null | tr -d '\n'; }
+wait_until() {  # wait_until COMMAND...: up to 60 s (wine's start)
+  local i
+  for ((i = 0; i < 300; i++)); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+tmux -L "$sock" new-session -d -s main -x 200 -y 20 -c "$work/alone" \
+  "$(printf '%q ' "${as[@]}" env HOME="$pupil_home" WINEPREFIX="$prefix" WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=" wine ./algorytmy.exe); echo \$? > '$work/console.status'"
+tmux -L "$sock" set-option -t main remain-on-exit on > /dev/null
+check "launcher alone on a console: the line and the wait for a key" \
+  wait_until eval 'screen | grep -qF "NIE MOGE ZNALEZC SWOICH FOLDEROW" &&
+    screen | grep -qF "(NACISNIJ DOWOLNY KLAWISZ)"'
+sleep 1
+check "... still waiting a moment later" test ! -e "$work/console.status"
+tmux -L "$sock" send-keys -t main x
+check "... a key ends it with a non-zero status" \
+  wait_until eval '[ -s "$work/console.status" ] && [ "$(cat "$work/console.status")" -ne 0 ]'
+tmux -L "$sock" kill-server 2> /dev/null || true
 
 echo "zip: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
