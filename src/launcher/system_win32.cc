@@ -88,12 +88,7 @@ std::optional<fs::path> data_folder() {
 
 fs::path program_path(const fs::path& own_folder) { return own_folder / layout::kWindowsProgram; }
 fs::path shipped_tree(const fs::path& own_folder) {
-  // Named without a separator at the end (but for a drive's root): mingw's
-  // fs::equivalent never matches a folder named with one, and the launcher
-  // would take its own folder, as current folder, for another tree.
-  fs::path shipped = (own_folder / layout::kWindowsShipped).lexically_normal();
-  if (!shipped.has_filename() && shipped.has_relative_path()) shipped = shipped.parent_path();
-  return shipped;
+  return (own_folder / layout::kWindowsShipped).lexically_normal();
 }
 fs::path class_dir_file(const fs::path& own_folder) {
   return own_folder / layout::kWindowsClassDirFile;
