@@ -58,24 +58,6 @@ std::string path_text(const fs::path& path) {
   return std::string(u8.begin(), u8.end());
 }
 
-// The class folder: the variable, else the first line of the setting's
-// file; nothing when neither names one.
-std::optional<fs::path> class_dir(const fs::path& own_folder) {
-  std::optional<std::string> named = launcher::sys::env(launcher::layout::kClassDirVariable);
-  if (!named || named->empty()) {
-    std::optional<std::string> file =
-        launcher::read_file(launcher::sys::class_dir_file(own_folder));
-    if (!file) return std::nullopt;
-    // One line, in UTF-8; a byte order mark that an editor put first is dropped.
-    std::string_view line = *file;
-    if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
-    named = std::string(line.substr(0, line.find_first_of("\r\n")));
-  }
-  while (!named->empty() && (named->back() == ' ' || named->back() == '\t')) named->pop_back();
-  if (named->empty()) return std::nullopt;
-  return fs::path(std::u8string(named->begin(), named->end()));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,7 +106,9 @@ int main(int argc, char** argv) {
   setup.shipped = launcher::sys::shipped_tree(own_folder);
   setup.shipped_portable = launcher::sys::shipped_is_portable(own_folder);
   setup.data_folder = launcher::sys::data_folder();
-  setup.class_dir = class_dir(own_folder);
+  setup.class_dir =
+      launcher::class_dir_setting(launcher::sys::env(launcher::layout::kClassDirVariable),
+                                  launcher::read_file(launcher::sys::class_dir_file(own_folder)));
   setup.user = launcher::sys::user_name();
   Place place = launcher::choose_place(setup, launcher::sys::can_write);
   if (place.kind == Place::Kind::kNone) {

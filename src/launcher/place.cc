@@ -10,9 +10,23 @@ namespace launcher {
 
 namespace {
 
+// The path without a separator at its end ("C:\\x\\" is "C:\\x").
+fs::path without_end_separator(fs::path path) {
+  path = fs::weakly_canonical(path).lexically_normal();
+  if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+  return path;
+}
+
 bool same_folder(const fs::path& a, const fs::path& b) {
   std::error_code ec;
-  return fs::equivalent(a, b, ec);
+  // The file system's own answer where it gives one (two names of one
+  // folder); else the names, which is all some systems compare.
+  if (fs::equivalent(a, b, ec)) return true;
+  try {
+    return without_end_separator(a) == without_end_separator(b);
+  } catch (const fs::filesystem_error&) {
+    return false;
+  }
 }
 
 std::string path_text(const fs::path& path) {
@@ -55,6 +69,21 @@ std::optional<fs::path> own_root(const PlaceSetup& setup, const WriteCheck& can_
 }
 
 }  // namespace
+
+std::optional<fs::path> class_dir_setting(std::optional<std::string> variable,
+                                          std::optional<std::string> file) {
+  std::string named;
+  if (variable && !variable->empty()) {
+    named = *variable;
+  } else if (file) {
+    std::string_view line = *file;
+    if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+    named = std::string(line.substr(0, line.find_first_of("\r\n")));
+  }
+  while (!named.empty() && (named.back() == ' ' || named.back() == '\t')) named.pop_back();
+  if (named.empty()) return std::nullopt;
+  return fs::path(std::u8string(named.begin(), named.end()));
+}
 
 bool is_tree(const fs::path& folder) {
   std::error_code ec;

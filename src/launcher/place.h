@@ -64,6 +64,13 @@ struct Place {
 //  4. no tree, or no folder the user can write: kNone.
 Place choose_place(const PlaceSetup& setup, const WriteCheck& can_write);
 
+// The class folder from the variable's value (`variable`) or, where that
+// is unset or empty, from the first line of the setting's file (`file`, its
+// bytes: UTF-8, a byte order mark dropped); blanks at the end are dropped.
+// Nothing when neither names one.
+std::optional<fs::path> class_dir_setting(std::optional<std::string> variable,
+                                          std::optional<std::string> file);
+
 // Whether `folder` holds a tree: the folders algorithm/ and home/.
 bool is_tree(const fs::path& folder);
 

@@ -163,6 +163,16 @@ TEST(PlaceRule, TwoTreesOfOneNameGetTwoCopies) {
   EXPECT_EQ(launcher::copy_name("/a/klasa").substr(0, 6), "klasa-");
 }
 
+TEST(ClassDirSetting, TheVariableElseTheFirstLineOfTheFile) {
+  using launcher::class_dir_setting;
+  EXPECT_EQ(class_dir_setting("/klasa", "/inna\n"), fs::path("/klasa"));
+  EXPECT_EQ(class_dir_setting("", "/inna \r\nreszta\n"), fs::path("/inna"));
+  EXPECT_EQ(class_dir_setting(std::nullopt, "\xEF\xBB\xBF/klasa 1A\n"), fs::path("/klasa 1A"));
+  EXPECT_EQ(class_dir_setting(std::nullopt, "\n/klasa\n"), std::nullopt);
+  EXPECT_EQ(class_dir_setting(std::nullopt, std::nullopt), std::nullopt);
+  EXPECT_EQ(class_dir_setting(" ", std::nullopt), std::nullopt);
+}
+
 TEST(SafeComponent, NoNameLeavesItsFolder) {
   struct Case {
     const char* name;
