@@ -2,8 +2,9 @@
 # The Windows side: algorytmy.exe and the test suite cross-built with
 # mingw-w64 in build-win/, the suite run under wine through CTest, the
 # parity test (piped sessions, POSIX program against algorytmy.exe), the
-# console test (wine's console in tmux), then both packages unpacked into
-# empty folders and run there.
+# console test (wine's console in tmux), then both archives unpacked into
+# empty folders and run there, the zip also read-only and its launcher
+# alone, and the MSI installed, upgraded and removed in fresh prefixes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=$(nproc)
@@ -22,6 +23,7 @@ toolchain=()
 [ -e build-win/CMakeCache.txt ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
 cmake -S . -B build-win "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build-win -j"$jobs"
+cmake --build build-win --target msi > /dev/null
 
 # wine's first start makes its prefix; a server kept running makes every
 # later start quick. Both come before any test, so no test timeout pays
@@ -30,6 +32,32 @@ mkdir -p "$WINEPREFIX"
 wineserver -p > /dev/null 2>&1 || true  # fails when this prefix's server runs already
 trap 'wineserver -k 2> /dev/null || true' EXIT
 wineboot --init > /dev/null 2>&1
+
+# A booted prefix that is never used itself: each pupil of the MSI test
+# starts from a copy of it, a fresh machine without the time of a wineboot.
+# Made once, under another name until it is whole.
+# boot_prefix FOLDER [USER]: a booted prefix in FOLDER, of USER (by default
+# the one running this).
+boot_prefix() {
+  local folder=$PWD/$1 as=()
+  [ -d "$folder" ] && return 0
+  rm -rf "$folder.tmp"
+  mkdir -p "$folder.tmp"
+  if [ $# -gt 1 ]; then
+    chown "$2" "$folder.tmp"
+    as=(runuser -u "$2" -- env HOME="$folder.tmp")
+  fi
+  "${as[@]}" env WINEPREFIX="$folder.tmp" sh -c 'wineboot --init && wineserver -w' > /dev/null 2>&1
+  mv "$folder.tmp" "$folder"
+}
+boot_prefix build-win/wine-template
+# The read-only zip needs a user for whom the Unix modes hold: as root,
+# nobody, in a prefix of nobody's.
+readonly_prefix=$WINEPREFIX
+if [ "$(id -u)" -eq 0 ]; then
+  boot_prefix build-win/wine-nobody nobody
+  readonly_prefix=$PWD/build-win/wine-nobody
+fi
 
 ctest --test-dir build-win --output-on-failure -j"$jobs"
 
@@ -42,3 +70,9 @@ bash tests/windows/console.sh build-win/algorytmy.exe
 (cd build-wposix && cpack -G TGZ > /dev/null)
 bash tests/windows/package.sh build-win/algorytmy-*-win64.zip wine
 bash tests/windows/package.sh build-wposix/algorytmy-*-Linux.tar.gz
+start=$SECONDS
+bash tests/windows/zip.sh build-win/algorytmy-*-win64.zip "$readonly_prefix"
+echo "zip.sh: $((SECONDS - start)) s"
+start=$SECONDS
+bash tests/windows/msi.sh build-win/algorytmy-*-win64.msi build-win/wine-template
+echo "msi.sh: $((SECONDS - start)) s"
