@@ -39,6 +39,9 @@ constexpr const char* kUsage =
     "      --version  print the version and exit\n"
     "See algorytmy(1).\n";
 
+// What a wrong command line ends with, after the message.
+constexpr const char* kTryHelp = "Try 'algorytmy --help' for more information.\n";
+
 void say(std::string_view line) {
   std::fprintf(stderr, "algorytmy: %.*s\n", static_cast<int>(line.size()), line.data());
 }
@@ -61,8 +64,9 @@ std::string path_text(const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // GNU fashion: --help and --version are answered wherever they stand,
-  // the first option decides; any other argument is a mistake.
+  // GNU fashion, as algorytmy-check: --help and --version are answered
+  // wherever they stand (the first of them decides); any other argument is
+  // a mistake, named with a pointer to --help.
   std::optional<std::string_view> answer, wrong_option, operand;
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {
@@ -70,10 +74,10 @@ int main(int argc, char** argv) {
     if (!options_end && arg == "--") {
       options_end = true;
     } else if (!options_end && arg.size() > 1 && arg[0] == '-') {
-      if (answer || wrong_option) continue;
+      if (answer) continue;
       if (arg == "-h" || arg == "--help" || arg == "--version") {
         answer = arg;
-      } else {
+      } else if (!wrong_option) {
         wrong_option = arg;
       }
     } else if (!operand) {
@@ -89,13 +93,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (wrong_option) {
-    say("unknown option '" + std::string(*wrong_option) +
-        "'; 'algorytmy --help' lists the options");
+    say("unknown option '" + std::string(*wrong_option) + "'");
+    std::fputs(kTryHelp, stderr);
     return finish(2);
   }
   if (operand) {
-    say("unexpected argument '" + std::string(*operand) +
-        "'; 'algorytmy --help' lists the options");
+    say("unexpected argument '" + std::string(*operand) + "'");
+    std::fputs(kTryHelp, stderr);
     return finish(2);
   }
 
