@@ -9,6 +9,7 @@ set(ALGORYTMY_CORE_SOURCES
   console/text_input.cc
   study/text_file.cc
   study/temp_name.cc
+  study/disk_save.cc
   study/globals.cc
   study/content.cc
   study/list_file.cc
@@ -23,9 +24,11 @@ set(ALGORYTMY_CORE_SOURCES
   screens/information.cc
 )
 if(WIN32)
-  list(APPEND ALGORYTMY_CORE_SOURCES console/console_win32.cc study/disk_win32.cc)
+  list(APPEND ALGORYTMY_CORE_SOURCES console/console_win32.cc study/disk_win32.cc
+       study/signals_win32.cc)
 else()
-  list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc study/disk_posix.cc)
+  list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc study/disk_posix.cc
+       study/signals_posix.cc)
 endif()
 list(TRANSFORM ALGORYTMY_CORE_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
 
