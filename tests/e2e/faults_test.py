@@ -22,6 +22,28 @@ LIST_MARKED = list_screen(TOPIC0, [(TITLES[0], True), (TITLES[1], False), (TITLE
 LOCATION1 = e2e.Tree.topic_dir(0) + "/1.txt"
 
 
+def load(data):
+    """The table as the program's load reads `data`: six rows of numbers,
+    each ended by a 2; a row cut short keeps what it has, and the rows
+    after it are empty; anything after the sixth row is never read."""
+    numbers = []
+    for word in data.split():
+        if not re.fullmatch(rb"[+-]?\d+", word) or abs(int(word)) > 2**31 - 1:
+            break
+        numbers.append(int(word))
+    rows, at = [], 0
+    while len(rows) < 6:
+        row = []
+        while at < len(numbers) and numbers[at] != 2:
+            row.append(numbers[at])
+            at += 1
+        rows.append(tuple(row[:9]))
+        if at >= len(numbers):
+            break
+        at += 1
+    return tuple(rows) + ((),) * (6 - len(rows))
+
+
 def screen_rows(screen):
     """The title rows of a list screen drawing."""
     return re.findall(rb"  \[(\d)\]  \[([ #])\]  (.*)\n", screen)
@@ -377,6 +399,142 @@ class KillTest(TreeTest):
         session.screen(b"2")
         self.assertEqual(session.finish(b"0000"), 0)
         self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
+
+
+def need_strace(test):
+    strace = shutil.which("strace")
+    if strace is None:
+        if os.environ.get("CI"):
+            test.fail("strace is not installed")
+        test.skipTest("strace is not installed")
+    return strace
+
+
+class StraceKillTest(UnprivilegedTest):
+    """A kill right before each system call of one save, one run a call:
+    every point leaves the old table or the new one as the program loads
+    it, and the next save leaves nothing behind."""
+
+    KEYS = b"1112" + b"0000"  # topic 0, algorithm 1, mark it: one save
+    # Marks in every row, and "\n" breaks, so that the new table is longer
+    # and a tear would show; the last one makes the new table shorter.
+    NINE = b"1 1 1 1 1 1 1 1 1 2\n"
+    OLD_FILES = [
+        ("six whole rows", b"1 1 1 2\n1 1 2\n1 1 1 1 2\n1 2\n1 1 2\n" + NINE),
+        ("ends early", NINE + NINE + b"1 1 1 1 2\n"),
+        ("last short row without its line break", NINE + NINE + b"1 1 1 1"),
+        ("a row too many", b"1 1 1 2\r\n1 1 2\r\n" + b"1 2\r\n" * 4 + b"0 0 0 0 0 0 0 2\r\n"),
+    ]
+
+    def run_program(self, strace, user, inject=None, log=None):
+        argv = [strace, "-qq", "-o", log or os.devnull]
+        if user is not None:
+            argv += ["-u", user.pw_name]
+        if inject is not None:
+            argv += ["-e", "trace=" + inject[0],
+                     "-e", "inject=%s:signal=KILL:when=%d" % inject]
+        keys = self.tree.path("keys")
+        with open(keys, "wb") as f:
+            f.write(self.KEYS)
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        with open(keys, "rb") as stdin:
+            return subprocess.run(argv + [self.argv[0] if self.argv else e2e.BINARY],
+                                  cwd=self.tree.root, stdin=stdin, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, env=env, timeout=60).returncode
+
+    @staticmethod
+    def save_calls(log):
+        """The save's system calls, each as (name, how many calls of that
+        name came up to it, itself included), as strace counts for when=."""
+        with open(log) as f:
+            lines = [line for line in f if re.match(r"\w+\(", line)]
+        counts, calls = {}, []
+        for line in lines:
+            name = line[:line.index("(")]
+            counts[name] = counts.get(name, 0) + 1
+            calls.append((name, counts[name], line))
+        start = next(i for i, c in enumerate(calls) if "AT_SYMLINK_NOFOLLOW" in c[2]
+                     and "staty.txt" in c[2])
+        end = max(i for i, c in enumerate(calls) if c[0] == "getdents64") + 1
+        return [c[:2] for c in calls[start:end + 1]]
+
+    def test_every_system_call_of_a_save_is_a_safe_point_to_die(self):
+        strace = need_strace(self)
+        home = self.tree.path("home")
+        keep = self.tree.path("keep")
+        nobody = self.user
+
+        def rename_route():
+            return None, self.tree.path("home/staty.txt"), [home]
+
+        def folder_protected():
+            self.need_root()
+            self.give_to_user()
+            os.chmod(home, 0o555)
+            return nobody, self.tree.path("home/staty.txt"), [home]
+
+        def hard_link():
+            os.makedirs(keep)
+            os.link(self.tree.path("home/staty.txt"), os.path.join(keep, "staty.txt"))
+            return None, self.tree.path("home/staty.txt"), [home, keep]
+
+        def link_into_protected_folder():
+            self.need_root()
+            os.makedirs(keep)
+            os.rename(self.tree.path("home/staty.txt"), os.path.join(keep, "staty.txt"))
+            os.symlink("../keep/staty.txt", self.tree.path("home/staty.txt"))
+            os.chown(keep, nobody.pw_uid, nobody.pw_gid)
+            os.chown(os.path.join(keep, "staty.txt"), nobody.pw_uid, nobody.pw_gid)
+            os.chmod(keep, 0o555)
+            os.chmod(home, 0o555)
+            return nobody, os.path.join(keep, "staty.txt"), [home, keep]
+
+        routes = [("rename", rename_route), ("folder protected", folder_protected),
+                  ("hard link", hard_link), ("link into a protected folder",
+                                             link_into_protected_folder)]
+        points = 0
+        for route, prepare in routes:
+            for old_name, old in self.OLD_FILES:
+                with self.subTest(route=route, old=old_name):
+                    for d in (home, keep):
+                        if os.path.isdir(d):
+                            os.chmod(d, 0o755)
+                    shutil.rmtree(keep, ignore_errors=True)
+                    if os.path.islink(self.tree.path("home/staty.txt")):
+                        os.unlink(self.tree.path("home/staty.txt"))
+                    self.tree.write("home/staty.txt", old)
+                    os.chmod(self.tree.path("home/staty.txt"), 0o644)
+                    user, target, folders = prepare()
+                    listing = {d: sorted(os.listdir(d)) for d in folders}
+
+                    def put_back():
+                        with open(target, "r+b") as f:
+                            f.write(old)
+                            f.truncate()
+
+                    log = self.tree.path("trace.log")
+                    self.assertEqual(self.run_program(strace, user, log=log), 0)
+                    with open(target, "rb") as f:
+                        new = f.read()
+                    self.assertNotEqual(load(new), load(old))
+                    calls = self.save_calls(log)
+                    os.unlink(log)
+                    for name, when in calls:
+                        put_back()
+                        self.assertEqual(self.run_program(strace, user, inject=(name, when)),
+                                         -signal.SIGKILL, "no kill before %s #%d" % (name, when))
+                        with open(target, "rb") as f:
+                            now = f.read()
+                        self.assertIn(load(now), (load(old), load(new)),
+                                      "killed before %s #%d: %r" % (name, when, now))
+                        # The next save removes what this one left.
+                        self.assertEqual(self.run_program(strace, user), 0)
+                        with open(target, "rb") as f:
+                            self.assertIn(load(f.read()), (load(old), load(new)))
+                        self.assertEqual({d: sorted(os.listdir(d)) for d in folders}, listing,
+                                         "after a kill before %s #%d" % (name, when))
+                        points += 1
+        print("\n%d kill points" % points)
 
 
 class TwoCopiesTest(TreeTest):
