@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/xattr.h>
@@ -66,6 +67,23 @@ bool follow_links(Target& target, struct stat& st) {
   return false;
 }
 
+// Takes the file's lock (shared to read, exclusive to rewrite in place), as
+// a rewrite in place and the reads around it take turns: one write is not
+// atomic to a reader on every system. Waits a second at most, so that a
+// lock held for ever by another program never hangs this one. True when
+// taken or when the file system has no locks.
+bool take_turn(int fd, int how) {
+  constexpr int kTries = 1000;
+  const struct timespec pause = {0, 1000000};  // a millisecond
+  for (int i = 0; i < kTries; ++i) {
+    if (::flock(fd, how | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return true;
+    ::nanosleep(&pause, nullptr);
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* const kSeparators = "/";
@@ -73,6 +91,9 @@ const char* const kSeparators = "/";
 File open_to_read(const std::string& path, long long& size) {
   int fd = open_retrying(path.c_str(), O_RDONLY);
   if (fd < 0) return kNone;
+  // Before the size is taken, which a rewrite may change; read all the same
+  // when the wait ran out.
+  take_turn(fd, LOCK_SH);
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -151,13 +172,11 @@ bool keep_owner_and_mode(File file, const Target& target) {
 File open_existing(const std::string& path) {
   int fd = open_retrying(path.c_str(), O_WRONLY | O_NOFOLLOW);
   if (fd < 0) return kNone;
+  // Two copies rewriting the same file take turns, and readers wait.
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !take_turn(fd, LOCK_EX)) {
     ::close(fd);
     return kNone;
-  }
-  // Two copies rewriting the same file take turns.
-  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
   }
   return fd;
 }

@@ -2,6 +2,7 @@
 moment, write-protected files and folders, files that change or vanish
 while it runs, and a check that it never starts another process."""
 
+import fcntl
 import grp
 import os
 import random
@@ -562,6 +563,88 @@ class TwoCopiesTest(TreeTest):
         self.assertGreater(changes, 0)
         self.assertIn(self.tree.read("home/staty.txt"), (PROGRESS, PROGRESS_MARKED))
         self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
+
+
+    def test_a_reader_sees_the_old_or_the_new_table_while_two_copies_rewrite_in_place(self):
+        # A hard link keeps every save in place. Each round starts from a
+        # file with "\n" breaks and a last short row without its break, so
+        # that the first save of the round makes it longer.
+        old = StraceKillTest.NINE * 2 + b"1 1 1 1"
+        tables = (load(old), load(b"0" + old[1:]))
+        os.makedirs(self.tree.path("keep"))
+        os.link(self.tree.path("home/staty.txt"), self.tree.path("keep/staty.txt"))
+        reads = 0
+        for _ in range(15):
+            with open(self.tree.path("home/staty.txt"), "r+b") as f:
+                f.write(old)
+                f.truncate()
+            copies = [subprocess.Popen([e2e.BINARY], cwd=self.tree.root, stdin=subprocess.PIPE,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                      for _ in range(2)]
+            for proc in copies:
+                proc.stdin.write(b"111" + b"2" * 30 + b"0000")
+                proc.stdin.close()
+            deadline = time.monotonic() + 60
+            while any(proc.poll() is None for proc in copies):
+                self.assertLess(time.monotonic(), deadline, "the copies never ended")
+                # As the program's own reads do: in turn with a rewrite.
+                with open(self.tree.path("home/staty.txt"), "rb") as f:
+                    fcntl.flock(f, fcntl.LOCK_SH)
+                    now = f.read()
+                self.assertIn(load(now), tables, now)
+                reads += 1
+            for proc in copies:
+                self.assertEqual(proc.wait(timeout=e2e.WAIT), 0)
+        print("\n%d reads while two copies rewrote in place" % reads)
+        self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
+
+
+class FifoTest(TreeTest):
+    """A FIFO where the program reads a file: nothing waits on it, and it
+    reads as a missing file."""
+
+    def test_a_fifo_reads_as_a_missing_file(self):
+        list_path = e2e.Tree.topic_dir(0) + "/list.txt"
+
+        def progress_fifo():
+            os.unlink(self.tree.path("home/staty.txt"))
+            os.mkfifo(self.tree.path("home/staty.txt"))
+
+        def list_fifo():
+            os.unlink(self.tree.path(list_path))
+            os.mkfifo(self.tree.path(list_path))
+
+        def progress_link_to_fifo():
+            os.mkfifo(self.tree.path("kolejka"))
+            os.unlink(self.tree.path("home/staty.txt"))
+            os.symlink("../kolejka", self.tree.path("home/staty.txt"))
+
+        unmarked = [(b"%d" % k, b" ", t.encode()) for k, t in enumerate(TITLES, 1)]
+        cases = [("progress file", progress_fifo, unmarked),
+                 ("list file", list_fifo, []),
+                 ("link to a FIFO", progress_link_to_fifo, unmarked)]
+        for name, prepare, rows in cases:
+            with self.subTest(fifo=name):
+                self.tearDown_tree()
+                prepare()
+                session = e2e.PipeSession(self.tree.root)
+                session.screen(b"")
+                session.screen(b"1")
+                self.assertEqual(screen_rows(session.screen(b"1")), rows)
+                if rows:
+                    # A mark that cannot be saved: it shows until the list
+                    # is opened again.
+                    session.screen(b"1")
+                    session.screen(b"2")
+                    session.screen(b"0")
+                    session.screen(b"0")
+                    self.assertEqual(screen_rows(session.screen(b"1")), rows)
+                self.assertEqual(session.finish(b"000"), 0)
+                self.assertEqual(session.stderr, b"")
+
+    def tearDown_tree(self):
+        self.tree.remove()
+        self.tree = e2e.Tree()
 
 
 class ChangingFilesTest(TreeTest):
