@@ -211,6 +211,10 @@ def _job_shell(slave, cwd, report_w, command_r, argv, errfd, block_hangup):
             os.tcsetpgrp(slave, os.getpid())
             for sig in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGTSTP, signal.SIGTTOU):
                 signal.signal(sig, signal.SIG_DFL)
+            # As a shell starts a program: Python ignores these two, and an
+            # ignored signal stays ignored across exec.
+            for sig in (signal.SIGPIPE, signal.SIGXFSZ):
+                signal.signal(sig, signal.SIG_DFL)
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
             if block_hangup:
                 # Blocked signals stay blocked across exec: SIGHUP never

@@ -301,6 +301,38 @@ class ModeTest(TreeTest):
                 self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
 
 
+    def test_the_saved_file_keeps_its_acl_and_extended_attributes(self):
+        path = self.tree.path("home/staty.txt")
+        tools = [shutil.which(t) for t in ("setfacl", "getfacl", "setfattr", "getfattr")]
+        if None in tools:
+            if os.environ.get("CI"):
+                self.fail("the acl and attr packages are not installed")
+            self.skipTest("the acl and attr packages are not installed")
+        cases = [("ACL", ["setfacl", "-m", "group:100:rw-,mask::rw-", path]),
+                 ("attribute", ["setfattr", "-n", "user.algorytmy", "-v", "klasa", path])]
+        for name, command in cases:
+            with self.subTest(kept=name):
+                self.tree.write("home/staty.txt", PROGRESS)
+                os.chmod(path, 0o640)
+                done = subprocess.run(command, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.PIPE)
+                if done.returncode != 0:
+                    self.skipTest("the file system refuses: %s" % done.stderr.decode().strip())
+
+                def extras():
+                    acl = subprocess.run(["getfacl", "-c", "-n", path], check=True,
+                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+                    attributes = subprocess.run(["getfattr", "-d", "-m", "^user\\.", path],
+                                                check=True, stdout=subprocess.PIPE).stdout
+                    return acl, attributes, oct(os.stat(path).st_mode)
+                before = extras()
+                self.toggle_that_is_saved(e2e.PipeSession(self.tree.root))
+                self.assertEqual(self.tree.read("home/staty.txt"), PROGRESS_MARKED)
+                self.assertEqual(extras(), before)
+                self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
+                os.unlink(path)
+
+
 class FullDiskTest(TreeTest):
     def test_on_a_full_disk_the_new_table_goes_over_the_old_bytes(self):
         home = self.tree.path("home")

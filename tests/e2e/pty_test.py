@@ -6,6 +6,7 @@ import fcntl
 import os
 import signal
 import struct
+import subprocess
 import termios
 import unittest
 
@@ -23,7 +24,13 @@ class TerminalTest(unittest.TestCase):
         self.term = e2e.PtySession(self.tree.root)
         self.addCleanup(self.tree.remove)
         self.addCleanup(lambda: self.term.close())
+        self.before_stty = self.stty()
         self.assertEqual(self.term.out.until(PROMPT), terminal(MAIN_MENU))
+
+    def stty(self):
+        """The terminal's settings as `stty -g` prints them."""
+        return subprocess.run(["stty", "-g"], stdin=self.term.slave, stdout=subprocess.PIPE,
+                              check=True).stdout
 
     def assert_ended(self, expected):
         self.assertEqual(self.term.end(), expected)
@@ -80,9 +87,13 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(self.term.drain(), terminal(expected))
 
     def test_signals_give_the_terminal_back(self):
-        cases = [("Ctrl-C", b"\x03", signal.SIGINT), ("Ctrl-\\", b"\x1c", signal.SIGQUIT),
-                 ("SIGINT", None, signal.SIGINT), ("SIGTERM", None, signal.SIGTERM),
-                 ("SIGHUP", None, signal.SIGHUP)]
+        cases = [("Ctrl-C", b"\x03", signal.SIGINT), ("Ctrl-\\", b"\x1c", signal.SIGQUIT)]
+        # Every signal whose default action ends the program and that comes
+        # from outside it (SIGXFSZ outside a save).
+        cases += [(signal.Signals(sig).name, None, sig) for sig in (
+            signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGPIPE, signal.SIGALRM,
+            signal.SIGUSR1, signal.SIGUSR2, signal.SIGXCPU, signal.SIGXFSZ, signal.SIGVTALRM,
+            signal.SIGPROF, signal.SIGIO, signal.SIGPWR, signal.SIGRTMIN, signal.SIGRTMAX)]
         for waiting in ("key", "line"):
             for name, keys, sig in cases:
                 with self.subTest(waiting=waiting, signal=name):
@@ -95,6 +106,7 @@ class TerminalTest(unittest.TestCase):
                     else:
                         os.kill(self.term.pid, sig)
                     self.assert_ended(("signal", sig))
+                    self.assertEqual(self.stty(), self.before_stty)
                 # A fresh program for the next case.
                 self.tearDown_session()
 
