@@ -12,7 +12,7 @@
 
 #include "console/console.h"
 #include "console/stream_console.h"
-#include "study/signals.h"
+#include "console/signals.h"
 
 namespace console {
 

@@ -16,7 +16,7 @@
 
 #include "study/disk.h"
 #include "study/disk_os.h"
-#include "study/signals.h"
+#include "console/signals.h"
 #include "study/temp_name.h"
 
 namespace disk {

@@ -8,6 +8,7 @@ import signal
 import struct
 import subprocess
 import termios
+import time
 import unittest
 
 import e2e_support as e2e
@@ -109,6 +110,42 @@ class TerminalTest(unittest.TestCase):
                     self.assertEqual(self.stty(), self.before_stty)
                 # A fresh program for the next case.
                 self.tearDown_session()
+
+    def test_output_to_a_closed_pipe_gives_the_terminal_back(self):
+        # "algorytmy | head -c 10", then a key: the next drawing meets a pipe
+        # with no reader, and SIGPIPE ends the program.
+        master, slave = os.openpty()
+        self.addCleanup(os.close, master)
+        self.addCleanup(os.close, slave)
+        before = termios.tcgetattr(slave)
+        r, w = os.pipe()
+        pid = os.fork()
+        if pid == 0:
+            try:
+                os.setsid()
+                fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+                signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+                os.dup2(slave, 0)
+                os.dup2(w, 1)
+                os.chdir(self.tree.root)
+                os.execv(e2e.BINARY, [e2e.BINARY])
+            finally:
+                os._exit(127)
+        os.close(w)
+        reader = e2e.Reader(r)
+        self.assertEqual(reader.until(b"PODSTAWA"), b"\x1b[H\x1b[2J\n  PODSTAWA")
+        os.close(r)
+        self.term.wait_for(lambda: not termios.tcgetattr(slave)[3] & termios.ICANON, "key mode")
+        os.write(master, b"1")
+        deadline = time.monotonic() + e2e.WAIT
+        while True:
+            done, status = os.waitpid(pid, os.WNOHANG)
+            if done:
+                break
+            self.assertLess(time.monotonic(), deadline, "the program did not end")
+            time.sleep(0.01)
+        self.assertEqual(os.WTERMSIG(status) if os.WIFSIGNALED(status) else None, signal.SIGPIPE)
+        self.assertEqual(termios.tcgetattr(slave), before)
 
     def test_ctrl_z_gives_the_terminal_back_until_continued(self):
         self.term.wait_key_mode()

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "study/signals.h"
+#include "console/signals.h"
 
 namespace signals {
 

@@ -1,6 +1,6 @@
 // Windows has none of the POSIX signals these handle: the console's own
 // Ctrl handler gives the console back (console_win32.cc).
-#include "study/signals.h"
+#include "console/signals.h"
 
 namespace signals {
 
