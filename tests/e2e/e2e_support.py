@@ -258,6 +258,7 @@ class PtySession:
     def __init__(self, cwd, block_hangup=False):
         self.master, self.slave = os.openpty()
         self.before = termios.tcgetattr(self.slave)
+        self.before_stty = self.stty()
         report_r, report_w = os.pipe()
         command_r, self.command_w = os.pipe()
         self.errfile = tempfile.TemporaryFile()
@@ -274,6 +275,11 @@ class PtySession:
 
     def settings(self):
         return termios.tcgetattr(self.slave)
+
+    def stty(self):
+        """The terminal's settings as `stty -g` prints them."""
+        return subprocess.run(["stty", "-g"], stdin=self.slave, stdout=subprocess.PIPE,
+                              check=True).stdout
 
     def in_key_mode(self):
         lflag = self.settings()[3]

@@ -6,7 +6,6 @@ import fcntl
 import os
 import signal
 import struct
-import subprocess
 import termios
 import time
 import unittest
@@ -25,13 +24,7 @@ class TerminalTest(unittest.TestCase):
         self.term = e2e.PtySession(self.tree.root)
         self.addCleanup(self.tree.remove)
         self.addCleanup(lambda: self.term.close())
-        self.before_stty = self.stty()
         self.assertEqual(self.term.out.until(PROMPT), terminal(MAIN_MENU))
-
-    def stty(self):
-        """The terminal's settings as `stty -g` prints them."""
-        return subprocess.run(["stty", "-g"], stdin=self.term.slave, stdout=subprocess.PIPE,
-                              check=True).stdout
 
     def assert_ended(self, expected):
         self.assertEqual(self.term.end(), expected)
@@ -107,7 +100,7 @@ class TerminalTest(unittest.TestCase):
                     else:
                         os.kill(self.term.pid, sig)
                     self.assert_ended(("signal", sig))
-                    self.assertEqual(self.stty(), self.before_stty)
+                    self.assertEqual(self.term.stty(), self.term.before_stty)
                 # A fresh program for the next case.
                 self.tearDown_session()
 
