@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "console/signals.h"
 #include "study/disk.h"
 #include "study/disk_os.h"
-#include "console/signals.h"
 #include "study/temp_name.h"
 
 namespace disk {
