@@ -2,6 +2,7 @@
 moment, write-protected files and folders, files that change or vanish
 while it runs, and a check that it never starts another process."""
 
+import ctypes
 import fcntl
 import grp
 import os
@@ -460,20 +461,33 @@ class StraceKillTest(UnprivilegedTest):
     ]
 
     def run_program(self, strace, user, inject=None, log=None):
-        argv = [strace, "-qq", "-o", log or os.devnull]
-        if user is not None:
-            argv += ["-u", user.pw_name]
-        if inject is not None:
-            argv += ["-e", "trace=" + inject[0],
-                     "-e", "inject=%s:signal=KILL:when=%d" % inject]
+        """One session of KEYS, as `user` (None: as this one): under strace
+        when it logs the calls or kills before one, else on its own. Without
+        address randomisation, so that every run makes the same calls."""
+        argv = []
+        if log is not None or inject is not None:
+            argv = [strace, "-qq", "-o", log or os.devnull]
+            if inject is not None:
+                argv += ["-e", "trace=" + inject[0],
+                         "-e", "inject=%s:signal=KILL:when=%d" % inject]
+            if user is not None:
+                argv += ["-u", user.pw_name]
         keys = self.tree.path("keys")
         with open(keys, "wb") as f:
             f.write(self.KEYS)
+
+        def preexec():
+            ctypes.CDLL(None).personality(0x0040000)  # ADDR_NO_RANDOMIZE
+            if user is not None and not argv:
+                os.setgroups([])
+                os.setgid(user.pw_gid)
+                os.setuid(user.pw_uid)
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
         with open(keys, "rb") as stdin:
             return subprocess.run(argv + [self.argv[0] if self.argv else e2e.BINARY],
                                   cwd=self.tree.root, stdin=stdin, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL, env=env, timeout=60).returncode
+                                  stderr=subprocess.DEVNULL, env=env, preexec_fn=preexec,
+                                  timeout=60).returncode
 
     @staticmethod
     def save_calls(log):
@@ -561,7 +575,7 @@ class StraceKillTest(UnprivilegedTest):
                         self.assertIn(load(now), (load(old), load(new)),
                                       "killed before %s #%d: %r" % (name, when, now))
                         # The next save removes what this one left.
-                        self.assertEqual(self.run_program(strace, user), 0)
+                        self.assertEqual(self.run_program(None, user), 0)
                         with open(target, "rb") as f:
                             self.assertIn(load(f.read()), (load(old), load(new)))
                         self.assertEqual({d: sorted(os.listdir(d)) for d in folders}, listing,
