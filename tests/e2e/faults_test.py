@@ -691,6 +691,7 @@ class FifoTest(TreeTest):
     def tearDown_tree(self):
         self.tree.remove()
         self.tree = e2e.Tree()
+        self.addCleanup(self.tree.remove)
 
 
 class ChangingFilesTest(TreeTest):
