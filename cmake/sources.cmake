@@ -9,6 +9,7 @@ set(ALGORYTMY_CORE_SOURCES
   console/text_input.cc
   study/text_file.cc
   study/temp_name.cc
+  study/disk_save.cc
   study/globals.cc
   study/content.cc
   study/list_file.cc
@@ -24,9 +25,11 @@ set(ALGORYTMY_CORE_SOURCES
   screens/information.cc
 )
 if(WIN32)
-  list(APPEND ALGORYTMY_CORE_SOURCES console/console_win32.cc study/disk_win32.cc)
+  list(APPEND ALGORYTMY_CORE_SOURCES console/console_win32.cc study/disk_win32.cc
+       console/signals_win32.cc)
 else()
-  list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc study/disk_posix.cc)
+  list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc study/disk_posix.cc
+       console/signals_posix.cc)
 endif()
 list(TRANSFORM ALGORYTMY_CORE_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
 

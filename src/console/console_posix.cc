@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "console/console.h"
+#include "console/signals.h"
 #include "console/stream_console.h"
 
 namespace console {
@@ -52,6 +53,8 @@ class FdSink : public ByteSink {
 // Plain globals, because the signal handlers read them.
 struct termios saved_settings;
 volatile sig_atomic_t key_mode_on = 0;
+// Key mode was on when the program was stopped (Ctrl-Z).
+volatile sig_atomic_t key_mode_before_stop = 0;
 
 void restore_terminal() {
   if (key_mode_on) {
@@ -70,34 +73,20 @@ void set_key_mode() {
   // A read returns as soon as one byte is there.
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) == 0) key_mode_on = 1;
+  // Set first: a signal that comes while the settings change restores them
+  // (restoring settings that did not change is harmless).
+  key_mode_on = 1;
+  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) != 0) key_mode_on = 0;
 }
 
-// Ending signals: put the terminal back, then end as the signal would.
-void on_ending_signal(int sig) {
+// Ctrl-Z: the terminal back while stopped, and key mode back after.
+void before_stop() {
+  key_mode_before_stop = key_mode_on;
   restore_terminal();
-  signal(sig, SIG_DFL);
-  raise(sig);
 }
 
-// Ctrl-Z: put the terminal back while stopped, and key mode back after.
-void on_stop_signal(int sig) {
-  int saved_errno = errno;
-  bool was_on = key_mode_on != 0;
-  restore_terminal();
-  signal(sig, SIG_DFL);
-  // The signal is blocked while its handler runs; raised blocked, it would
-  // come back to this handler after the return, over and over, and the
-  // program would spin instead of stopping. Unblocked, it stops us here.
-  sigset_t just_this;
-  sigemptyset(&just_this);
-  sigaddset(&just_this, sig);
-  sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
-  raise(sig);
-  // Running again (SIGCONT).
-  signal(sig, on_stop_signal);
-  if (was_on) set_key_mode();
-  errno = saved_errno;
+void after_stop() {
+  if (key_mode_before_stop) set_key_mode();
 }
 
 // Standard input that is a terminal. A read of nothing is the end-of-file
@@ -132,12 +121,8 @@ class TerminalConsole : public StreamConsole {
   TerminalConsole(TerminalSource& in, ByteSink& out) : StreamConsole(in, out), in_(in) {
     tcgetattr(STDIN_FILENO, &saved_settings);
     std::atexit(restore_terminal);
-    struct sigaction sa = {};
-    sa.sa_handler = on_ending_signal;
-    sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &sa, nullptr);
-    sa.sa_handler = on_stop_signal;
-    sigaction(SIGTSTP, &sa, nullptr);
+    signals::on_ending(restore_terminal);
+    signals::on_stop(before_stop, after_stop);
   }
   ~TerminalConsole() override { restore_terminal(); }
 

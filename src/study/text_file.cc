@@ -2,9 +2,7 @@
 
 #include "study/disk.h"
 
-void TextFile::fail_open() {
-  in_.set_state(TextInput::kFail);
-}
+void TextFile::fail_open() { in_.set_state(TextInput::kFail); }
 
 bool TextFile::open_read(const std::string& path) {
   close();
@@ -21,13 +19,13 @@ bool TextFile::open_read(const std::string& path) {
 
 bool TextFile::open_write(const std::string& path) {
   close();
-  if (!disk::can_replace(path)) {
+  target_ = disk::look(path);
+  if (!target_.writable) {
     fail_open();
     return false;
   }
   in_.clear_state();
   in_.attach(nullptr);
-  path_ = path;
   pending_.clear();
   writing_ = true;
   return true;
@@ -44,7 +42,7 @@ void TextFile::write(std::string_view text) {
 }
 
 void TextFile::close() {
-  if (writing_ && !disk::replace(path_, pending_)) in_.set_state(TextInput::kBad);
+  if (writing_ && !disk::replace(target_, pending_)) in_.set_state(TextInput::kBad);
   in_.attach(nullptr);
   source_.reset();
   reading_ = writing_ = false;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/text_input.h"
+#include "study/disk.h"
 
 class TextFile {
  public:
@@ -22,7 +23,8 @@ class TextFile {
   // Opens an existing file as text input. Success clears every state.
   bool open_read(const std::string& path);
   // Opens `path` as text output: the file is replaced by what is written
-  // before close. Fails when its folder is missing or it is write-protected.
+  // before close. Fails when its folder is missing, it is write-protected or
+  // it is not a regular file. The file is looked at here once, for the save.
   bool open_write(const std::string& path);
   // Writes out pending output and closes; nothing happens when not open.
   void close();
@@ -45,5 +47,6 @@ class TextFile {
   TextInput in_;
   std::unique_ptr<ByteSource> source_;
   bool reading_ = false, writing_ = false;
-  std::string path_, pending_;
+  disk::Target target_;
+  std::string pending_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -143,6 +144,16 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
          fs::create_directory("home/staty.txt");
        },
        {{0, 'E', "progress file is not a plain file", "home/staty.txt"}}},
+#ifndef _WIN32
+      // Read as the program reads it: without waiting for a writer.
+      {"progress file is a FIFO",
+       [](const TempTree&) {
+         fs::remove("home/staty.txt");
+         mkfifo("home/staty.txt", 0600);
+       },
+       {{0, 'E', "progress file is not a plain file; the program reads no marks from it",
+         "home/staty.txt"}}},
+#endif
       {"progress row too long",
        [](const TempTree& t) { t.write("home/staty.txt", crlf_lines("0 0 2", 5) + "0 0 0 2\n"); },
        {{6, 'E', "row 6 (ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE) has 3 marks",

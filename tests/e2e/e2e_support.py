@@ -211,6 +211,10 @@ def _job_shell(slave, cwd, report_w, command_r, argv, errfd, block_hangup):
             os.tcsetpgrp(slave, os.getpid())
             for sig in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGTSTP, signal.SIGTTOU):
                 signal.signal(sig, signal.SIG_DFL)
+            # As a shell starts a program: Python ignores these two, and an
+            # ignored signal stays ignored across exec.
+            for sig in (signal.SIGPIPE, signal.SIGXFSZ):
+                signal.signal(sig, signal.SIG_DFL)
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
             if block_hangup:
                 # Blocked signals stay blocked across exec: SIGHUP never
@@ -254,6 +258,7 @@ class PtySession:
     def __init__(self, cwd, block_hangup=False):
         self.master, self.slave = os.openpty()
         self.before = termios.tcgetattr(self.slave)
+        self.before_stty = self.stty()
         report_r, report_w = os.pipe()
         command_r, self.command_w = os.pipe()
         self.errfile = tempfile.TemporaryFile()
@@ -270,6 +275,11 @@ class PtySession:
 
     def settings(self):
         return termios.tcgetattr(self.slave)
+
+    def stty(self):
+        """The terminal's settings as `stty -g` prints them."""
+        return subprocess.run(["stty", "-g"], stdin=self.slave, stdout=subprocess.PIPE,
+                              check=True).stdout
 
     def in_key_mode(self):
         lflag = self.settings()[3]

@@ -2,6 +2,8 @@
 moment, write-protected files and folders, files that change or vanish
 while it runs, and a check that it never starts another process."""
 
+import ctypes
+import fcntl
 import grp
 import os
 import random
@@ -20,6 +22,28 @@ from e2e_support import (MAIN_MENU, TOPIC_MENU, TOPIC0, TITLES, PROMPT, ANY_KEY,
 LIST_UNMARKED = list_screen(TOPIC0, [(t, False) for t in TITLES])
 LIST_MARKED = list_screen(TOPIC0, [(TITLES[0], True), (TITLES[1], False), (TITLES[2], False)])
 LOCATION1 = e2e.Tree.topic_dir(0) + "/1.txt"
+
+
+def load(data):
+    """The table as the program's load reads `data`: six rows of numbers,
+    each ended by a 2; a row cut short keeps what it has, and the rows
+    after it are empty; anything after the sixth row is never read."""
+    numbers = []
+    for word in data.split():
+        if not re.fullmatch(rb"[+-]?\d+", word) or abs(int(word)) > 2**31 - 1:
+            break
+        numbers.append(int(word))
+    rows, at = [], 0
+    while len(rows) < 6:
+        row = []
+        while at < len(numbers) and numbers[at] != 2:
+            row.append(numbers[at])
+            at += 1
+        rows.append(tuple(row[:9]))
+        if at >= len(numbers):
+            break
+        at += 1
+    return tuple(rows) + ((),) * (6 - len(rows))
 
 
 def screen_rows(screen):
@@ -278,6 +302,38 @@ class ModeTest(TreeTest):
                 self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
 
 
+    def test_the_saved_file_keeps_its_acl_and_extended_attributes(self):
+        path = self.tree.path("home/staty.txt")
+        tools = [shutil.which(t) for t in ("setfacl", "getfacl", "setfattr", "getfattr")]
+        if None in tools:
+            if os.environ.get("CI"):
+                self.fail("the acl and attr packages are not installed")
+            self.skipTest("the acl and attr packages are not installed")
+        cases = [("ACL", ["setfacl", "-m", "group:100:rw-,mask::rw-", path]),
+                 ("attribute", ["setfattr", "-n", "user.algorytmy", "-v", "klasa", path])]
+        for name, command in cases:
+            with self.subTest(kept=name):
+                self.tree.write("home/staty.txt", PROGRESS)
+                os.chmod(path, 0o640)
+                done = subprocess.run(command, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.PIPE)
+                if done.returncode != 0:
+                    self.skipTest("the file system refuses: %s" % done.stderr.decode().strip())
+
+                def extras():
+                    acl = subprocess.run(["getfacl", "-c", "-n", path], check=True,
+                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+                    attributes = subprocess.run(["getfattr", "-d", "-m", "^user\\.", path],
+                                                check=True, stdout=subprocess.PIPE).stdout
+                    return acl, attributes, oct(os.stat(path).st_mode)
+                before = extras()
+                self.toggle_that_is_saved(e2e.PipeSession(self.tree.root))
+                self.assertEqual(self.tree.read("home/staty.txt"), PROGRESS_MARKED)
+                self.assertEqual(extras(), before)
+                self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
+                os.unlink(path)
+
+
 class FullDiskTest(TreeTest):
     def test_on_a_full_disk_the_new_table_goes_over_the_old_bytes(self):
         home = self.tree.path("home")
@@ -379,6 +435,155 @@ class KillTest(TreeTest):
         self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
 
 
+def need_strace(test):
+    strace = shutil.which("strace")
+    if strace is None:
+        if os.environ.get("CI"):
+            test.fail("strace is not installed")
+        test.skipTest("strace is not installed")
+    return strace
+
+
+class StraceKillTest(UnprivilegedTest):
+    """A kill right before each system call of one save, one run a call:
+    every point leaves the old table or the new one as the program loads
+    it, and the next save leaves nothing behind."""
+
+    KEYS = b"1112" + b"0000"  # topic 0, algorithm 1, mark it: one save
+    # Marks in every row, and "\n" breaks, so that the new table is longer
+    # and a tear would show; the last one makes the new table shorter.
+    NINE = b"1 1 1 1 1 1 1 1 1 2\n"
+    OLD_FILES = [
+        ("six whole rows", b"1 1 1 2\n1 1 2\n1 1 1 1 2\n1 2\n1 1 2\n" + NINE),
+        ("ends early", NINE + NINE + b"1 1 1 1 2\n"),
+        ("last short row without its line break", NINE + NINE + b"1 1 1 1"),
+        ("a row too many", b"1 1 1 2\r\n1 1 2\r\n" + b"1 2\r\n" * 4 + b"0 0 0 0 0 0 0 2\r\n"),
+    ]
+
+    def run_program(self, strace, user, inject=None, log=None):
+        """One session of KEYS, as `user` (None: as this one): under strace
+        when it logs the calls or kills before one, else on its own. Without
+        address randomisation, so that every run makes the same calls."""
+        argv = []
+        if log is not None or inject is not None:
+            argv = [strace, "-qq", "-o", log or os.devnull]
+            if inject is not None:
+                argv += ["-e", "trace=" + inject[0],
+                         "-e", "inject=%s:signal=KILL:when=%d" % inject]
+            if user is not None:
+                argv += ["-u", user.pw_name]
+        keys = self.tree.path("keys")
+        with open(keys, "wb") as f:
+            f.write(self.KEYS)
+
+        def preexec():
+            ctypes.CDLL(None).personality(0x0040000)  # ADDR_NO_RANDOMIZE
+            if user is not None and not argv:
+                os.setgroups([])
+                os.setgid(user.pw_gid)
+                os.setuid(user.pw_uid)
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        with open(keys, "rb") as stdin:
+            return subprocess.run(argv + [self.argv[0] if self.argv else e2e.BINARY],
+                                  cwd=self.tree.root, stdin=stdin, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, env=env, preexec_fn=preexec,
+                                  timeout=60).returncode
+
+    @staticmethod
+    def save_calls(log):
+        """The save's system calls, each as (name, how many calls of that
+        name came up to it, itself included), as strace counts for when=."""
+        with open(log) as f:
+            lines = [line for line in f if re.match(r"\w+\(", line)]
+        counts, calls = {}, []
+        for line in lines:
+            name = line[:line.index("(")]
+            counts[name] = counts.get(name, 0) + 1
+            calls.append((name, counts[name], line))
+        start = next(i for i, c in enumerate(calls) if "AT_SYMLINK_NOFOLLOW" in c[2]
+                     and "staty.txt" in c[2])
+        end = max(i for i, c in enumerate(calls) if c[0] == "getdents64") + 1
+        return [c[:2] for c in calls[start:end + 1]]
+
+    def test_every_system_call_of_a_save_is_a_safe_point_to_die(self):
+        strace = need_strace(self)
+        home = self.tree.path("home")
+        keep = self.tree.path("keep")
+        nobody = self.user
+
+        def rename_route():
+            return None, self.tree.path("home/staty.txt"), [home]
+
+        def folder_protected():
+            self.need_root()
+            self.give_to_user()
+            os.chmod(home, 0o555)
+            return nobody, self.tree.path("home/staty.txt"), [home]
+
+        def hard_link():
+            os.makedirs(keep)
+            os.link(self.tree.path("home/staty.txt"), os.path.join(keep, "staty.txt"))
+            return None, self.tree.path("home/staty.txt"), [home, keep]
+
+        def link_into_protected_folder():
+            self.need_root()
+            os.makedirs(keep)
+            os.rename(self.tree.path("home/staty.txt"), os.path.join(keep, "staty.txt"))
+            os.symlink("../keep/staty.txt", self.tree.path("home/staty.txt"))
+            os.chown(keep, nobody.pw_uid, nobody.pw_gid)
+            os.chown(os.path.join(keep, "staty.txt"), nobody.pw_uid, nobody.pw_gid)
+            os.chmod(keep, 0o555)
+            os.chmod(home, 0o555)
+            return nobody, os.path.join(keep, "staty.txt"), [home, keep]
+
+        routes = [("rename", rename_route), ("folder protected", folder_protected),
+                  ("hard link", hard_link), ("link into a protected folder",
+                                             link_into_protected_folder)]
+        points = 0
+        for route, prepare in routes:
+            for old_name, old in self.OLD_FILES:
+                with self.subTest(route=route, old=old_name):
+                    for d in (home, keep):
+                        if os.path.isdir(d):
+                            os.chmod(d, 0o755)
+                    shutil.rmtree(keep, ignore_errors=True)
+                    if os.path.islink(self.tree.path("home/staty.txt")):
+                        os.unlink(self.tree.path("home/staty.txt"))
+                    self.tree.write("home/staty.txt", old)
+                    os.chmod(self.tree.path("home/staty.txt"), 0o644)
+                    user, target, folders = prepare()
+                    listing = {d: sorted(os.listdir(d)) for d in folders}
+
+                    def put_back():
+                        with open(target, "r+b") as f:
+                            f.write(old)
+                            f.truncate()
+
+                    log = self.tree.path("trace.log")
+                    self.assertEqual(self.run_program(strace, user, log=log), 0)
+                    with open(target, "rb") as f:
+                        new = f.read()
+                    self.assertNotEqual(load(new), load(old))
+                    calls = self.save_calls(log)
+                    os.unlink(log)
+                    for name, when in calls:
+                        put_back()
+                        self.assertEqual(self.run_program(strace, user, inject=(name, when)),
+                                         -signal.SIGKILL, "no kill before %s #%d" % (name, when))
+                        with open(target, "rb") as f:
+                            now = f.read()
+                        self.assertIn(load(now), (load(old), load(new)),
+                                      "killed before %s #%d: %r" % (name, when, now))
+                        # The next save removes what this one left.
+                        self.assertEqual(self.run_program(None, user), 0)
+                        with open(target, "rb") as f:
+                            self.assertIn(load(f.read()), (load(old), load(new)))
+                        self.assertEqual({d: sorted(os.listdir(d)) for d in folders}, listing,
+                                         "after a kill before %s #%d" % (name, when))
+                        points += 1
+        print("\n%d kill points" % points)
+
+
 class TwoCopiesTest(TreeTest):
     def test_two_copies_toggling_at_once_never_show_a_broken_file(self):
         toggles = 400
@@ -404,6 +609,89 @@ class TwoCopiesTest(TreeTest):
         self.assertGreater(changes, 0)
         self.assertIn(self.tree.read("home/staty.txt"), (PROGRESS, PROGRESS_MARKED))
         self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
+
+
+    def test_a_reader_sees_the_old_or_the_new_table_while_two_copies_rewrite_in_place(self):
+        # A hard link keeps every save in place. Each round starts from a
+        # file with "\n" breaks and a last short row without its break, so
+        # that the first save of the round makes it longer.
+        old = StraceKillTest.NINE * 2 + b"1 1 1 1"
+        tables = (load(old), load(b"0" + old[1:]))
+        os.makedirs(self.tree.path("keep"))
+        os.link(self.tree.path("home/staty.txt"), self.tree.path("keep/staty.txt"))
+        reads = 0
+        for _ in range(15):
+            with open(self.tree.path("home/staty.txt"), "r+b") as f:
+                f.write(old)
+                f.truncate()
+            copies = [subprocess.Popen([e2e.BINARY], cwd=self.tree.root, stdin=subprocess.PIPE,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                      for _ in range(2)]
+            for proc in copies:
+                proc.stdin.write(b"111" + b"2" * 30 + b"0000")
+                proc.stdin.close()
+            deadline = time.monotonic() + 60
+            while any(proc.poll() is None for proc in copies):
+                self.assertLess(time.monotonic(), deadline, "the copies never ended")
+                # As the program's own reads do: in turn with a rewrite.
+                with open(self.tree.path("home/staty.txt"), "rb") as f:
+                    fcntl.flock(f, fcntl.LOCK_SH)
+                    now = f.read()
+                self.assertIn(load(now), tables, now)
+                reads += 1
+            for proc in copies:
+                self.assertEqual(proc.wait(timeout=e2e.WAIT), 0)
+        print("\n%d reads while two copies rewrote in place" % reads)
+        self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
+
+
+class FifoTest(TreeTest):
+    """A FIFO where the program reads a file: nothing waits on it, and it
+    reads as a missing file."""
+
+    def test_a_fifo_reads_as_a_missing_file(self):
+        list_path = e2e.Tree.topic_dir(0) + "/list.txt"
+
+        def progress_fifo():
+            os.unlink(self.tree.path("home/staty.txt"))
+            os.mkfifo(self.tree.path("home/staty.txt"))
+
+        def list_fifo():
+            os.unlink(self.tree.path(list_path))
+            os.mkfifo(self.tree.path(list_path))
+
+        def progress_link_to_fifo():
+            os.mkfifo(self.tree.path("kolejka"))
+            os.unlink(self.tree.path("home/staty.txt"))
+            os.symlink("../kolejka", self.tree.path("home/staty.txt"))
+
+        unmarked = [(b"%d" % k, b" ", t.encode()) for k, t in enumerate(TITLES, 1)]
+        cases = [("progress file", progress_fifo, unmarked),
+                 ("list file", list_fifo, []),
+                 ("link to a FIFO", progress_link_to_fifo, unmarked)]
+        for name, prepare, rows in cases:
+            with self.subTest(fifo=name):
+                self.tearDown_tree()
+                prepare()
+                session = e2e.PipeSession(self.tree.root)
+                session.screen(b"")
+                session.screen(b"1")
+                self.assertEqual(screen_rows(session.screen(b"1")), rows)
+                if rows:
+                    # A mark that cannot be saved: it shows until the list
+                    # is opened again.
+                    session.screen(b"1")
+                    session.screen(b"2")
+                    session.screen(b"0")
+                    session.screen(b"0")
+                    self.assertEqual(screen_rows(session.screen(b"1")), rows)
+                self.assertEqual(session.finish(b"000"), 0)
+                self.assertEqual(session.stderr, b"")
+
+    def tearDown_tree(self):
+        self.tree.remove()
+        self.tree = e2e.Tree()
+        self.addCleanup(self.tree.remove)
 
 
 class ChangingFilesTest(TreeTest):

@@ -7,6 +7,7 @@ import os
 import signal
 import struct
 import termios
+import time
 import unittest
 
 import e2e_support as e2e
@@ -80,9 +81,13 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(self.term.drain(), terminal(expected))
 
     def test_signals_give_the_terminal_back(self):
-        cases = [("Ctrl-C", b"\x03", signal.SIGINT), ("Ctrl-\\", b"\x1c", signal.SIGQUIT),
-                 ("SIGINT", None, signal.SIGINT), ("SIGTERM", None, signal.SIGTERM),
-                 ("SIGHUP", None, signal.SIGHUP)]
+        cases = [("Ctrl-C", b"\x03", signal.SIGINT), ("Ctrl-\\", b"\x1c", signal.SIGQUIT)]
+        # Every signal whose default action ends the program and that comes
+        # from outside it (SIGXFSZ outside a save).
+        cases += [(signal.Signals(sig).name, None, sig) for sig in (
+            signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGPIPE, signal.SIGALRM,
+            signal.SIGUSR1, signal.SIGUSR2, signal.SIGXCPU, signal.SIGXFSZ, signal.SIGVTALRM,
+            signal.SIGPROF, signal.SIGIO, signal.SIGPWR, signal.SIGRTMIN, signal.SIGRTMAX)]
         for waiting in ("key", "line"):
             for name, keys, sig in cases:
                 with self.subTest(waiting=waiting, signal=name):
@@ -95,8 +100,45 @@ class TerminalTest(unittest.TestCase):
                     else:
                         os.kill(self.term.pid, sig)
                     self.assert_ended(("signal", sig))
+                    self.assertEqual(self.term.stty(), self.term.before_stty)
                 # A fresh program for the next case.
                 self.tearDown_session()
+
+    def test_output_to_a_closed_pipe_gives_the_terminal_back(self):
+        # "algorytmy | head -c 10", then a key: the next drawing meets a pipe
+        # with no reader, and SIGPIPE ends the program.
+        master, slave = os.openpty()
+        self.addCleanup(os.close, master)
+        self.addCleanup(os.close, slave)
+        before = termios.tcgetattr(slave)
+        r, w = os.pipe()
+        pid = os.fork()
+        if pid == 0:
+            try:
+                os.setsid()
+                fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+                signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+                os.dup2(slave, 0)
+                os.dup2(w, 1)
+                os.chdir(self.tree.root)
+                os.execv(e2e.BINARY, [e2e.BINARY])
+            finally:
+                os._exit(127)
+        os.close(w)
+        reader = e2e.Reader(r)
+        self.assertEqual(reader.until(b"PODSTAWA"), b"\x1b[H\x1b[2J\n  PODSTAWA")
+        os.close(r)
+        self.term.wait_for(lambda: not termios.tcgetattr(slave)[3] & termios.ICANON, "key mode")
+        os.write(master, b"1")
+        deadline = time.monotonic() + e2e.WAIT
+        while True:
+            done, status = os.waitpid(pid, os.WNOHANG)
+            if done:
+                break
+            self.assertLess(time.monotonic(), deadline, "the program did not end")
+            time.sleep(0.01)
+        self.assertEqual(os.WTERMSIG(status) if os.WIFSIGNALED(status) else None, signal.SIGPIPE)
+        self.assertEqual(termios.tcgetattr(slave), before)
 
     def test_ctrl_z_gives_the_terminal_back_until_continued(self):
         self.term.wait_key_mode()

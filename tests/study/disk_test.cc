@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +11,13 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 #endif
 
 #include "support/temp_tree.h"
@@ -19,11 +26,11 @@ namespace {
 
 using testing_support::TempTree;
 
-// Well above any process id a system hands out, so no process has it.
-constexpr const char* kGonePid = "999999996";
-
 #ifdef _WIN32
 unsigned long own_pid() { return GetCurrentProcessId(); }
+
+// Well above any process id the system hands out, so no process has it.
+std::string gone_pid() { return "999999996"; }
 
 // A process that runs for as long as the test needs it: a copy of the test
 // program, started suspended, so it does nothing until it is ended.
@@ -54,6 +61,26 @@ class RunningProcess {
 #else
 unsigned long own_pid() { return static_cast<unsigned long>(getpid()); }
 
+// The id of a process that has ended: a child, waited for. Within the
+// system's range, as the sweep requires of its own leftovers.
+std::string gone_pid() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status;
+  waitpid(child, &status, 0);
+  return std::to_string(child);
+}
+
+// The system's largest process id and one past it.
+unsigned long pid_max() {
+  unsigned long max = 4194304;
+  if (FILE* f = std::fopen("/proc/sys/kernel/pid_max", "r")) {
+    if (std::fscanf(f, "%lu", &max) != 1) max = 4194304;
+    std::fclose(f);
+  }
+  return max;
+}
+
 // A process that runs for as long as the test does: the one that started it.
 class RunningProcess {
  public:
@@ -76,7 +103,7 @@ TEST(DiskReplace, RemovesTheLeftoversOfSavesWhoseProcessIsGone) {
   ASSERT_NE(running.pid(), 0u);
   std::string live = "staty.txt.new-" + std::to_string(running.pid());
   tree.write("home/staty.txt", "2\r\n");
-  tree.write("home/staty.txt.new-" + std::string(kGonePid), "0 2\r\n");
+  tree.write("home/staty.txt.new-" + gone_pid(), "0 2\r\n");
   tree.write("home/staty.txt.new-" + std::to_string(own_pid()), "");
   tree.write("home/" + live, "1 2\r\n");
   // Names the program never writes are the user's.
@@ -99,12 +126,110 @@ TEST(DiskReplace, RemovesTheLeftoversOfSavesWhoseProcessIsGone) {
 
 TEST(DiskReplace, AFailedSaveRemovesNothing) {
   TempTree tree;
-  tree.write("home/staty.txt.new-" + std::string(kGonePid), "0 2\r\n");
+  std::string gone = "home/staty.txt.new-" + gone_pid();
+  tree.write(gone, "0 2\r\n");
   // A folder where the file should be: the save cannot take its place.
   std::filesystem::create_directories(tree.root() / "home" / "staty.txt");
   EXPECT_FALSE(disk::replace("home/staty.txt", "1 2\r\n"));
-  EXPECT_TRUE(tree.exists("home/staty.txt.new-" + std::string(kGonePid)));
+  EXPECT_TRUE(tree.exists(gone));
 }
+
+#ifndef _WIN32
+// What the sweep never removes, though its name has the program's form:
+// none is a file the program makes.
+TEST(DiskReplace, TheSweepLeavesWhatIsNotItsOwnLeftover) {
+  TempTree tree;
+  tree.write("home/staty.txt", "2\r\n");
+  tree.write("elsewhere", "mine");
+  std::string gone = gone_pid();
+  std::vector<std::string> kept;
+  // Past the system's largest process id: no process ever had it.
+  for (unsigned long past : {pid_max(), pid_max() + 1, 999999996ul}) {
+    kept.push_back("staty.txt.new-" + std::to_string(past));
+    tree.write("home/" + kept.back(), "x");
+  }
+  // A symbolic link and a FIFO, with the names of processes that are gone.
+  std::string link = "staty.txt.new-" + gone;
+  ASSERT_EQ(symlink("../elsewhere", ("home/" + link).c_str()), 0);
+  kept.push_back(link);
+  std::string fifo = "staty.txt.new-" + gone_pid();
+  ASSERT_EQ(mkfifo(("home/" + fifo).c_str(), 0600), 0);
+  kept.push_back(fifo);
+  // Another user's file (root's tests give one away; others cannot).
+  if (geteuid() == 0) {
+    std::string theirs = "staty.txt.new-" + gone_pid();
+    tree.write("home/" + theirs, "theirs");
+    ASSERT_EQ(chown(("home/" + theirs).c_str(), 65534, 65534), 0);
+    kept.push_back(theirs);
+  }
+  ASSERT_TRUE(disk::replace("home/staty.txt", "1 2\r\n"));
+  kept.push_back("staty.txt");
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(names_in(tree.root() / "home"), kept);
+  EXPECT_EQ(tree.read("elsewhere"), "mine");
+}
+
+// The temporary name taken already: by a FIFO, the save neither opens nor
+// waits on it and rewrites the file in place; by a hard link to another
+// file, that file is never written, and the name goes as a leftover does.
+TEST(DiskReplace, ATakenTemporaryNameIsNeverWrittenThrough) {
+  TempTree tree;
+  std::string temp = "home/staty.txt.new-" + std::to_string(own_pid());
+  tree.write("home/staty.txt", "0 2\r\n");
+  struct stat before;
+  ASSERT_EQ(stat("home/staty.txt", &before), 0);
+  ASSERT_EQ(mkfifo(temp.c_str(), 0600), 0);
+  ASSERT_TRUE(disk::replace("home/staty.txt", "1 2\r\n"));
+  EXPECT_EQ(tree.read("home/staty.txt"), "1 2\r\n");
+  struct stat after;
+  ASSERT_EQ(stat("home/staty.txt", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // in place
+  EXPECT_TRUE(std::filesystem::is_fifo(temp));
+  ASSERT_EQ(unlink(temp.c_str()), 0);
+
+  tree.write("other.txt", "someone else's");
+  ASSERT_EQ(link("other.txt", temp.c_str()), 0);
+  ASSERT_TRUE(disk::replace("home/staty.txt", "0 2\r\n"));
+  EXPECT_EQ(tree.read("home/staty.txt"), "0 2\r\n");
+  EXPECT_EQ(tree.read("other.txt"), "someone else's");
+  EXPECT_EQ(names_in(tree.root() / "home"), std::vector<std::string>{"staty.txt"});
+}
+
+// Nothing that is not a regular file is read or written, and nothing waits
+// on one: a FIFO with no writer reads as a missing file, and a save to it
+// fails at once.
+TEST(DiskReplace, AFifoIsNeitherReadNorWrittenAndNothingWaits) {
+  TempTree tree;
+  std::filesystem::create_directories("home");
+  ASSERT_EQ(mkfifo("home/staty.txt", 0600), 0);
+  ASSERT_EQ(symlink("staty.txt", "home/link.txt"), 0);
+  for (const char* path : {"home/staty.txt", "home/link.txt"}) {
+    EXPECT_EQ(disk::open_for_reading(path), nullptr) << path;
+    EXPECT_FALSE(disk::can_replace(path)) << path;
+    EXPECT_FALSE(disk::replace(path, "1 2\r\n")) << path;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo("home/staty.txt"));
+  EXPECT_EQ(disk::open_for_reading("/dev/null"), nullptr);
+}
+
+#ifdef __linux__
+// A new file would lack the old one's extended attributes: the file is
+// rewritten in place, and keeps them.
+TEST(DiskReplace, KeepsExtendedAttributes) {
+  TempTree tree;
+  tree.write("home/staty.txt", "0 2\r\n");
+  if (setxattr("home/staty.txt", "user.algorytmy", "keep", 4, 0) != 0) {
+    GTEST_SKIP() << "this file system takes no user attributes";
+  }
+  ASSERT_TRUE(disk::replace("home/staty.txt", "1 0 2\r\n"));
+  EXPECT_EQ(tree.read("home/staty.txt"), "1 0 2\r\n");
+  char value[8] = {};
+  EXPECT_EQ(getxattr("home/staty.txt", "user.algorytmy", value, sizeof value), 4);
+  EXPECT_EQ(std::string(value), "keep");
+  EXPECT_EQ(names_in(tree.root() / "home"), std::vector<std::string>{"staty.txt"});
+}
+#endif
+#endif
 
 #ifdef _WIN32
 TEST(DiskReplace, KeepsTheFilesAttributes) {

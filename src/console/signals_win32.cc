@@ -1,0 +1,12 @@
+// Windows has none of the POSIX signals these handle: the console's own
+// Ctrl handler gives the console back (console_win32.cc).
+#include "console/signals.h"
+
+namespace signals {
+
+void on_ending(void (*)()) {}
+void on_stop(void (*)(), void (*)()) {}
+QuietFileSizeLimit::QuietFileSizeLimit() = default;
+QuietFileSizeLimit::~QuietFileSizeLimit() = default;
+
+}  // namespace signals
