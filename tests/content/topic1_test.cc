@@ -45,7 +45,9 @@ namespace a9 {
 // number of comparisons their comments promise.
 namespace counted {
 long long comparisons = 0;
+// clang-format off
 #define if(...) if (++comparisons, __VA_ARGS__)
+// clang-format on
 namespace a3 {
 #include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/3.txt"
 }
@@ -113,10 +115,7 @@ std::vector<Sorter> sorters() {
       {"babelkowo", [](V& t) { a4::sortujBabelkowo(t); }, 2000},
       {"wybieranie", [](V& t) { a5::sortujPrzezWybieranie(t); }, 2000},
       {"wstawianie", [](V& t) { a6::sortujPrzezWstawianie(t); }, 2000},
-      {"scalanie",
-       [](V& t) {
-         a7::sortujPrzezScalanie(t, 0, static_cast<int>(t.size()) - 1);
-       },
+      {"scalanie", [](V& t) { a7::sortujPrzezScalanie(t, 0, static_cast<int>(t.size()) - 1); },
        200000},
       {"szybko",
        [](V& t) {
@@ -277,8 +276,9 @@ TEST(Sortowanie_MinMax, ComparisonsAsTheCommentsCountThem) {
   std::mt19937 gen(14);
   for (int n = 1; n <= 1001; n += n < 20 ? 1 : 97) {
     for (int round = 0; round < 3; ++round) {
-      const V t = round == 0 ? V(n, 4) : randomVector(gen, n, round == 1 ? -2 : INT_MIN,
-                                                      round == 1 ? 2 : INT_MAX);
+      const V t = round == 0
+                      ? V(n, 4)
+                      : randomVector(gen, n, round == 1 ? -2 : INT_MIN, round == 1 ? 2 : INT_MAX);
       int mini = 0, maks = 0;
       counted::comparisons = 0;
       counted::a3::znajdzMinMax(t, mini, maks);
@@ -371,8 +371,8 @@ TEST(Sortowanie_Szybkie, SlowestCaseGoesNDeepAndStillEndsSorted) {
   V up(n);
   std::iota(up.begin(), up.end(), 0);
   V down(up.rbegin(), up.rend());
-  for (V t : {randomVector(gen, n, INT_MIN, INT_MAX), randomVector(gen, n, 0, 3), up, down,
-              V(n, 7)}) {
+  for (V t :
+       {randomVector(gen, n, INT_MIN, INT_MAX), randomVector(gen, n, 0, 3), up, down, V(n, 7)}) {
     traced::calls.clear();
     traced::sortujSzybko(t, 0, n - 1);
     EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));

@@ -193,7 +193,8 @@ TEST(Numeryczne_MiejsceZerowe, WithinEpsOfTheRootAndEndsForEveryTolerance) {
   auto check = [&](double a, double b, double eps) {
     const double zero = a > -root ? root : -root;  // the one in [a, b]
     const std::string name = "[" + show(a) + ", " + show(b) + "], eps " + show(eps);
-    const double r = limit("miejsceZerowe(" + name + ")", [&] { return a4::miejsceZerowe(a, b, eps); });
+    const double r =
+        limit("miejsceZerowe(" + name + ")", [&] { return a4::miejsceZerowe(a, b, eps); });
     EXPECT_GE(r, a) << name;
     EXPECT_LE(r, b) << name;
     // Within eps of the zero, or, where eps is finer than the doubles there,
@@ -201,9 +202,17 @@ TEST(Numeryczne_MiejsceZerowe, WithinEpsOfTheRootAndEndsForEveryTolerance) {
     const double gap = std::nextafter(root, INFINITY) - root;
     EXPECT_LE(std::fabs(r - zero), eps + 2 * gap) << name << ": " << show(r);
   };
-  const std::pair<double, double> edges[] = {
-      {0, 2}, {1, 2}, {-1, 1e3}, {0, top}, {-root + 1e-15, top}, {1.4, 1.5},
-      {root - 1e-15, root + 1e-15}, {-2, 0}, {-top, 0}, {-top, root - 1e-15}, {-1.5, -1.4}};
+  const std::pair<double, double> edges[] = {{0, 2},
+                                             {1, 2},
+                                             {-1, 1e3},
+                                             {0, top},
+                                             {-root + 1e-15, top},
+                                             {1.4, 1.5},
+                                             {root - 1e-15, root + 1e-15},
+                                             {-2, 0},
+                                             {-top, 0},
+                                             {-top, root - 1e-15},
+                                             {-1.5, -1.4}};
   for (double eps : kTolerances) {
     for (auto [a, b] : edges) check(a, b, eps);
   }
@@ -211,7 +220,7 @@ TEST(Numeryczne_MiejsceZerowe, WithinEpsOfTheRootAndEndsForEveryTolerance) {
   std::mt19937_64 gen(4);
   std::uniform_real_distribution<double> unit(0, 1);
   for (int i = 0; i < 3000; ++i) {
-    const double inner = (2 * unit(gen) - 1) * root;                   // f < 0 there
+    const double inner = (2 * unit(gen) - 1) * root;                  // f < 0 there
     const double outer = root + std::pow(10.0, 150 * unit(gen)) - 1;  // f > 0 there
     const double eps = kTolerances[i % 6] * unit(gen);
     if (i % 2 == 0)
@@ -227,7 +236,8 @@ TEST(Numeryczne_Calki, ErrOnTheParabolaByTheFormulasOfTheComments) {
   // less, the trapezoid rule (b - a) h^2 / 6 more, exactly but for rounding.
   auto expectRules = [](double a, double b, int n) {
     const long double h = (static_cast<long double>(b) - a) / n;
-    const long double exact = (static_cast<long double>(b) * b * b - static_cast<long double>(a) * a * a) / 3;
+    const long double exact =
+        (static_cast<long double>(b) * b * b - static_cast<long double>(a) * a * a) / 3;
     const long double spread = (static_cast<long double>(b) - a) * h * h;
     // Rounding: each of the n terms, of size up to max(a^2, b^2) * |h|,
     // rounds in a few steps, and the sum adds n such roundings.
@@ -334,8 +344,8 @@ namespace {
 // The solution of a1 x + b1 y = c1, a2 x + b2 y = c2 by elimination in
 // integers, unlike the determinants of the file: x = xn / xd, y = yn / yd,
 // or false when the system has no single solution.
-bool eliminate(long long a1, long long b1, long long c1, long long a2, long long b2,
-               long long c2, long long& xn, long long& xd, long long& yn, long long& yd) {
+bool eliminate(long long a1, long long b1, long long c1, long long a2, long long b2, long long c2,
+               long long& xn, long long& xd, long long& yn, long long& yd) {
   if (a1 == 0) {
     std::swap(a1, a2);
     std::swap(b1, b2);
@@ -359,13 +369,18 @@ TEST(Numeryczne_Cramer, TheCorrectlyRoundedSolutionOrFalse) {
   const int top = 10000;
   std::uniform_int_distribution<int> wide(-top, top), narrow(-3, 3);
   std::vector<std::array<int, 6>> systems = {
-      {2, 1, 5, 1, -1, 1},         // x = 2, y = 1
-      {1, 1, 1, 2, 2, 2},          // the same line twice: infinitely many
-      {1, 1, 1, 2, 2, 3},          // parallel lines: none
-      {0, 0, 0, 0, 0, 0},          {0, 1, 3, 1, 0, 2},  {0, 0, 1, 1, 1, 1},
-      {top, top, top, top, -top, -top}, {top, -top, top, -top, -top, top},
-      {-top, top, -top, top, top - 1, top}, {top, top - 1, top, top - 1, top - 2, -top},
-      {1, 3, 1, 3, 9, 2},          {top, 1, 1, 1, top, 1}};
+      {2, 1, 5, 1, -1, 1},  // x = 2, y = 1
+      {1, 1, 1, 2, 2, 2},   // the same line twice: infinitely many
+      {1, 1, 1, 2, 2, 3},   // parallel lines: none
+      {0, 0, 0, 0, 0, 0},
+      {0, 1, 3, 1, 0, 2},
+      {0, 0, 1, 1, 1, 1},
+      {top, top, top, top, -top, -top},
+      {top, -top, top, -top, -top, top},
+      {-top, top, -top, top, top - 1, top},
+      {top, top - 1, top, top - 1, top - 2, -top},
+      {1, 3, 1, 3, 9, 2},
+      {top, 1, 1, 1, top, 1}};
   for (int i = 0; i < 20000; ++i) {
     std::array<int, 6> c;
     for (int& v : c) v = i % 3 == 0 ? narrow(gen) : wide(gen);  // many singular ones too
