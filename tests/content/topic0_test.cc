@@ -268,6 +268,14 @@ TEST(Calkowite_Systemy, BothWaysAgreeWithToCharsAndStrtol) {
   }
 }
 
+TEST(Calkowite_Systemy, HornersExampleOfTheComment) {
+  // 2A0 in base 16 is (2 * 16 + 10) * 16 + 0.
+  EXPECT_EQ(a7::zSystemu("2A0", 16), 672);
+  EXPECT_EQ(a7::naSystem(672, 16), "2A0");
+  EXPECT_EQ(a7::zSystemu("0", 2), 0);
+  EXPECT_EQ(a7::zSystemu("1111111111111111111111111111111", 2), kIntMax);
+}
+
 TEST(Calkowite_Fibonacci, BothFormsAgreeWithFastDoubling) {
   for (int n = 0; n <= 92; ++n)
     EXPECT_EQ(static_cast<Ull>(a8::fibonacci(n)), fibPair(n).first) << n;

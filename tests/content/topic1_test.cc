@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <functional>
 #include <numeric>
@@ -57,8 +58,9 @@ namespace a9 {
 #undef if
 }  // namespace counted
 
-// The quick sort once more, with the halving it does on entry to every call
-// recorded: the list of prawy - lewy, call by call, in the order of the calls.
+// The binary search and the quick sort once more, with every halving they
+// do recorded: the list of prawy - lewy, step by step (the search) or call
+// by call (the sort), in order.
 namespace traced {
 std::vector<int> calls;
 namespace std {
@@ -68,6 +70,7 @@ inline ::std::div_t div(int a, int b) {
   return ::std::div(a, b);
 }
 }  // namespace std
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/2.txt"
 #include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/8.txt"
 }  // namespace traced
 
@@ -197,6 +200,27 @@ TEST(Sortowanie_Binarne, ExtremeValuesAndLargeTable) {
     EXPECT_EQ(a2::szukajBinarnie(big, 2 * i), i);
   for (int x : {-1, 1, 999999, 1999999, 2000000})
     EXPECT_EQ(a2::szukajBinarnie(big, x), -1) << x;
+}
+
+TEST(Sortowanie_Binarne, EachStepHalvesTheRange) {
+  // The range searched after a step is at most half the one before, so a
+  // table of n elements takes at most floor(log2(n)) + 1 steps.
+  std::mt19937 gen(3);
+  for (int n : {1, 2, 3, 4, 7, 8, 1000, 1024, 1000000}) {
+    V t(n);
+    std::iota(t.begin(), t.end(), 0);
+    std::vector<int> probes = {-1, 0, n - 1, n, n / 2};
+    for (int i = 0; i < 50; ++i) probes.push_back(std::uniform_int_distribution<int>(0, n)(gen));
+    for (int x : probes) {
+      traced::calls.clear();
+      traced::szukajBinarnie(t, x);
+      ASSERT_FALSE(traced::calls.empty());
+      EXPECT_EQ(traced::calls.front(), n - 1);
+      for (std::size_t k = 1; k < traced::calls.size(); ++k)
+        EXPECT_LE(traced::calls[k], traced::calls[k - 1] / 2) << "n " << n << ", x " << x;
+      EXPECT_LE(int(traced::calls.size()), int(std::bit_width(unsigned(n)))) << n;
+    }
+  }
 }
 
 namespace {
