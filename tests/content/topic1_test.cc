@@ -128,6 +128,9 @@ std::vector<Sorter> sorters() {
   };
 }
 
+// The binary search over the whole table, as its comment says to call it.
+int searchWhole(const V& t, int x) { return a2::szukajBinarnie(t, x, 0, int(t.size()) - 1); }
+
 void expectSortsLikeStd(const Sorter& s, V input) {
   V expected = input;
   std::sort(expected.begin(), expected.end());
@@ -175,7 +178,7 @@ TEST(Sortowanie_Binarne, EveryValueInSortedTablesOfAllSmallSizes) {
     V t = randomVector(gen, size, -15, 15);
     std::sort(t.begin(), t.end());
     for (int x = -17; x <= 17; ++x) {
-      const int i = a2::szukajBinarnie(t, x);
+      const int i = searchWhole(t, x);
       if (std::binary_search(t.begin(), t.end(), x)) {
         ASSERT_GE(i, 0) << "size " << size << ", x " << x;
         ASSERT_LT(i, size);
@@ -189,17 +192,17 @@ TEST(Sortowanie_Binarne, EveryValueInSortedTablesOfAllSmallSizes) {
 
 TEST(Sortowanie_Binarne, ExtremeValuesAndLargeTable) {
   const V t = {INT_MIN, -1, 0, 1, INT_MAX};
-  EXPECT_EQ(a2::szukajBinarnie(t, INT_MIN), 0);
-  EXPECT_EQ(a2::szukajBinarnie(t, INT_MAX), 4);
-  EXPECT_EQ(a2::szukajBinarnie(t, 2), -1);
-  EXPECT_EQ(a2::szukajBinarnie(V{}, 0), -1);
+  EXPECT_EQ(searchWhole(t, INT_MIN), 0);
+  EXPECT_EQ(searchWhole(t, INT_MAX), 4);
+  EXPECT_EQ(searchWhole(t, 2), -1);
+  EXPECT_EQ(searchWhole(V{}, 0), -1);
 
   V big(1000000);
   for (int i = 0; i < 1000000; ++i) big[i] = 2 * i;
   for (int i : {0, 1, 499999, 500000, 999998, 999999})
-    EXPECT_EQ(a2::szukajBinarnie(big, 2 * i), i);
+    EXPECT_EQ(searchWhole(big, 2 * i), i);
   for (int x : {-1, 1, 999999, 1999999, 2000000})
-    EXPECT_EQ(a2::szukajBinarnie(big, x), -1) << x;
+    EXPECT_EQ(searchWhole(big, x), -1) << x;
 }
 
 TEST(Sortowanie_Binarne, EachStepHalvesTheRange) {
@@ -213,7 +216,7 @@ TEST(Sortowanie_Binarne, EachStepHalvesTheRange) {
     for (int i = 0; i < 50; ++i) probes.push_back(std::uniform_int_distribution<int>(0, n)(gen));
     for (int x : probes) {
       traced::calls.clear();
-      traced::szukajBinarnie(t, x);
+      traced::szukajBinarnie(t, x, 0, n - 1);
       ASSERT_FALSE(traced::calls.empty());
       EXPECT_EQ(traced::calls.front(), n - 1);
       for (std::size_t k = 1; k < traced::calls.size(); ++k)
@@ -405,7 +408,14 @@ TEST(Sortowanie_Szybkie, SlowestCaseGoesNDeepAndStillEndsSorted) {
   }
 }
 
-TEST(Sortowanie_Zakres, SortsOnlyTheGivenRange) {
+TEST(Sortowanie_Zakres, SearchesAndSortsOnlyTheGivenRange) {
+  // The binary search looks in its range only.
+  const V sorted = {1, 3, 5, 7, 9, 11};
+  EXPECT_EQ(a2::szukajBinarnie(sorted, 7, 2, 4), 3);
+  EXPECT_EQ(a2::szukajBinarnie(sorted, 1, 2, 4), -1);
+  EXPECT_EQ(a2::szukajBinarnie(sorted, 11, 2, 4), -1);
+  EXPECT_EQ(a2::szukajBinarnie(sorted, 5, 2, 2), 2);
+  EXPECT_EQ(a2::szukajBinarnie(sorted, 5, 3, 2), -1);
   // The recursive sorts take a range; what lies outside it stays put.
   const V input = {9, 8, 7, 3, 1, 2, 0, -1};
   const V expected = {9, 8, 7, 0, 1, 2, 3, -1};
