@@ -199,10 +199,8 @@ TEST(Sortowanie_Binarne, ExtremeValuesAndLargeTable) {
 
   V big(1000000);
   for (int i = 0; i < 1000000; ++i) big[i] = 2 * i;
-  for (int i : {0, 1, 499999, 500000, 999998, 999999})
-    EXPECT_EQ(searchWhole(big, 2 * i), i);
-  for (int x : {-1, 1, 999999, 1999999, 2000000})
-    EXPECT_EQ(searchWhole(big, x), -1) << x;
+  for (int i : {0, 1, 499999, 500000, 999998, 999999}) EXPECT_EQ(searchWhole(big, 2 * i), i);
+  for (int x : {-1, 1, 999999, 1999999, 2000000}) EXPECT_EQ(searchWhole(big, x), -1) << x;
 }
 
 TEST(Sortowanie_Binarne, EachStepHalvesTheRange) {
