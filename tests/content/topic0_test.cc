@@ -142,20 +142,7 @@ Ll spread(std::mt19937_64& gen, Ll lo, Ll hi) {
 
 }  // namespace
 
-// The steps the subtracting form takes: the sum of the quotients of the
-// dividing form, less one.
-long long subtractionSteps(long long a, long long b) {
-  long long steps = 0;
-  while (b != 0) {
-    steps += a / b;
-    const long long r = a % b;
-    a = b;
-    b = r;
-  }
-  return steps - 1;
-}
-
-TEST(Calkowite_Euklides, ThreeFormsAgreeWithStdGcd) {
+TEST(Calkowite_Euklides, BothFormsAgreeWithStdGcd) {
   std::mt19937_64 gen(1);
   const int fib45 = 1134903170, fib46 = 1836311903;  // the longest run of divisions
   std::vector<std::pair<int, int>> pairs = {
@@ -163,21 +150,10 @@ TEST(Calkowite_Euklides, ThreeFormsAgreeWithStdGcd) {
       {kIntMax - 1, kIntMax}, {fib46, fib45}, {fib45, fib46}, {2147483646, 1073741823}};
   for (int i = 0; i < 20000; ++i)
     pairs.push_back({int(spread(gen, 0, kIntMax)), int(spread(gen, 0, kIntMax))});
-  TimeLimit limit(std::chrono::seconds(60));
   for (auto [a, b] : pairs) {
     const int expected = std::gcd(a, b);
     EXPECT_EQ(a1::nwd(a, b), expected) << a << ", " << b;
     EXPECT_EQ(a1::nwdRekurencyjnie(a, b), expected) << a << ", " << b;
-    // The subtracting form takes only a, b >= 1 and may need up to
-    // max(a, b) steps: the random pairs that need millions are left to the
-    // slowest pair of all, 2^31 - 1 and 1, at the range's edge.
-    const bool edge = std::max(a, b) == kIntMax && std::min(a, b) == 1;
-    if (a >= 1 && a <= b && (edge || subtractionSteps(a, b) < 100000)) {
-      const int got = limit("nwdOdejmowanie(" + std::to_string(a) + ", " + std::to_string(b) + ")",
-                            [&] { return a1::nwdOdejmowanie(a, b); });
-      EXPECT_EQ(got, expected) << a << ", " << b;
-      EXPECT_EQ(a1::nwdOdejmowanie(b, a), expected) << b << ", " << a;
-    }
   }
 }
 
@@ -290,6 +266,14 @@ TEST(Calkowite_Systemy, BothWaysAgreeWithToCharsAndStrtol) {
       EXPECT_EQ(std::strtol(text.c_str(), nullptr, base), n);
     }
   }
+}
+
+TEST(Calkowite_Systemy, HornersExampleOfTheComment) {
+  // 2A0 in base 16 is (2 * 16 + 10) * 16 + 0.
+  EXPECT_EQ(a7::zSystemu("2A0", 16), 672);
+  EXPECT_EQ(a7::naSystem(672, 16), "2A0");
+  EXPECT_EQ(a7::zSystemu("0", 2), 0);
+  EXPECT_EQ(a7::zSystemu("1111111111111111111111111111111", 2), kIntMax);
 }
 
 TEST(Calkowite_Fibonacci, BothFormsAgreeWithFastDoubling) {

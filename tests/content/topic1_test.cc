@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <functional>
 #include <numeric>
@@ -40,6 +41,39 @@ namespace a9 {
 #include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/9.txt"
 }
 
+// The two forms of min and max once more, with every `if` they run
+// counted: each of their ifs compares two elements, so the count is the
+// number of comparisons their comments promise.
+namespace counted {
+long long comparisons = 0;
+// clang-format off
+#define if(...) if (++comparisons, __VA_ARGS__)
+// clang-format on
+namespace a3 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/3.txt"
+}
+namespace a9 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/9.txt"
+}
+#undef if
+}  // namespace counted
+
+// The binary search and the quick sort once more, with every halving they
+// do recorded: the list of prawy - lewy, step by step (the search) or call
+// by call (the sort), in order.
+namespace traced {
+std::vector<int> calls;
+namespace std {
+using namespace ::std;
+inline ::std::div_t div(int a, int b) {
+  calls.push_back(a);
+  return ::std::div(a, b);
+}
+}  // namespace std
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/2.txt"
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/8.txt"
+}  // namespace traced
+
 namespace {
 
 using V = std::vector<int>;
@@ -51,8 +85,7 @@ V randomVector(std::mt19937& gen, int size, int lo, int hi) {
   return v;
 }
 
-// Inputs every sort must handle; all values lie in [-10, 10] so that the
-// counting sort can take them with the same fixed range.
+// Inputs every sort must handle.
 const V kSmallCases[] = {
     {},
     {5},
@@ -85,16 +118,18 @@ std::vector<Sorter> sorters() {
       {"babelkowo", [](V& t) { a4::sortujBabelkowo(t); }, 2000},
       {"wybieranie", [](V& t) { a5::sortujPrzezWybieranie(t); }, 2000},
       {"wstawianie", [](V& t) { a6::sortujPrzezWstawianie(t); }, 2000},
-      {"scalanie",
-       [](V& t) {
-         a7::sortujPrzezScalanie(t, 0, static_cast<int>(t.size()) - 1);
-       },
+      {"scalanie", [](V& t) { a7::sortujPrzezScalanie(t, 0, static_cast<int>(t.size()) - 1); },
        200000},
       {"szybko",
-       [](V& t) { a8::sortujSzybko(t, 0, static_cast<int>(t.size()) - 1); },
+       [](V& t) {
+         if (!t.empty()) a8::sortujSzybko(t, 0, static_cast<int>(t.size()) - 1);
+       },
        200000},
   };
 }
+
+// The binary search over the whole table, as its comment says to call it.
+int searchWhole(const V& t, int x) { return a2::szukajBinarnie(t, x, 0, int(t.size()) - 1); }
 
 void expectSortsLikeStd(const Sorter& s, V input) {
   V expected = input;
@@ -143,7 +178,7 @@ TEST(Sortowanie_Binarne, EveryValueInSortedTablesOfAllSmallSizes) {
     V t = randomVector(gen, size, -15, 15);
     std::sort(t.begin(), t.end());
     for (int x = -17; x <= 17; ++x) {
-      const int i = a2::szukajBinarnie(t, x);
+      const int i = searchWhole(t, x);
       if (std::binary_search(t.begin(), t.end(), x)) {
         ASSERT_GE(i, 0) << "size " << size << ", x " << x;
         ASSERT_LT(i, size);
@@ -157,18 +192,49 @@ TEST(Sortowanie_Binarne, EveryValueInSortedTablesOfAllSmallSizes) {
 
 TEST(Sortowanie_Binarne, ExtremeValuesAndLargeTable) {
   const V t = {INT_MIN, -1, 0, 1, INT_MAX};
-  EXPECT_EQ(a2::szukajBinarnie(t, INT_MIN), 0);
-  EXPECT_EQ(a2::szukajBinarnie(t, INT_MAX), 4);
-  EXPECT_EQ(a2::szukajBinarnie(t, 2), -1);
-  EXPECT_EQ(a2::szukajBinarnie(V{}, 0), -1);
+  EXPECT_EQ(searchWhole(t, INT_MIN), 0);
+  EXPECT_EQ(searchWhole(t, INT_MAX), 4);
+  EXPECT_EQ(searchWhole(t, 2), -1);
+  EXPECT_EQ(searchWhole(V{}, 0), -1);
 
   V big(1000000);
   for (int i = 0; i < 1000000; ++i) big[i] = 2 * i;
-  for (int i : {0, 1, 499999, 500000, 999998, 999999})
-    EXPECT_EQ(a2::szukajBinarnie(big, 2 * i), i);
-  for (int x : {-1, 1, 999999, 1999999, 2000000})
-    EXPECT_EQ(a2::szukajBinarnie(big, x), -1) << x;
+  for (int i : {0, 1, 499999, 500000, 999998, 999999}) EXPECT_EQ(searchWhole(big, 2 * i), i);
+  for (int x : {-1, 1, 999999, 1999999, 2000000}) EXPECT_EQ(searchWhole(big, x), -1) << x;
 }
+
+TEST(Sortowanie_Binarne, EachStepHalvesTheRange) {
+  // The range searched after a step is at most half the one before, so a
+  // table of n elements takes at most floor(log2(n)) + 1 steps.
+  std::mt19937 gen(3);
+  for (int n : {1, 2, 3, 4, 7, 8, 1000, 1024, 1000000}) {
+    V t(n);
+    std::iota(t.begin(), t.end(), 0);
+    std::vector<int> probes = {-1, 0, n - 1, n, n / 2};
+    for (int i = 0; i < 50; ++i) probes.push_back(std::uniform_int_distribution<int>(0, n)(gen));
+    for (int x : probes) {
+      traced::calls.clear();
+      traced::szukajBinarnie(t, x, 0, n - 1);
+      ASSERT_FALSE(traced::calls.empty());
+      EXPECT_EQ(traced::calls.front(), n - 1);
+      for (std::size_t k = 1; k < traced::calls.size(); ++k)
+        EXPECT_LE(traced::calls[k], traced::calls[k - 1] / 2) << "n " << n << ", x " << x;
+      EXPECT_LE(int(traced::calls.size()), int(std::bit_width(unsigned(n)))) << n;
+    }
+  }
+}
+
+namespace {
+
+using MinMax = void (*)(const V&, int&, int&);
+struct MinMaxForm {
+  const char* name;
+  MinMax find;
+};
+const MinMaxForm kMinMaxForms[] = {{"parami", a3::znajdzMinMax},
+                                   {"naiwnie", a9::znajdzMinMaxNaiwnie}};
+
+}  // namespace
 
 TEST(Sortowanie_MinMax, KnownTables) {
   struct Case { V t; int mini, maks; };
@@ -184,26 +250,30 @@ TEST(Sortowanie_MinMax, KnownTables) {
       {{INT_MAX, INT_MIN}, INT_MIN, INT_MAX},
       {{0, 0, 0, 0, INT_MIN, 0, 0, 0, INT_MAX}, INT_MIN, INT_MAX},
   };
-  for (const Case& c : cases) {
-    int mini = 0, maks = 0;
-    a3::znajdzMinMax(c.t, mini, maks);
-    EXPECT_EQ(mini, c.mini) << ::testing::PrintToString(c.t);
-    EXPECT_EQ(maks, c.maks) << ::testing::PrintToString(c.t);
+  for (const MinMaxForm& form : kMinMaxForms) {
+    for (const Case& c : cases) {
+      int mini = 0, maks = 0;
+      form.find(c.t, mini, maks);
+      EXPECT_EQ(mini, c.mini) << form.name << " " << ::testing::PrintToString(c.t);
+      EXPECT_EQ(maks, c.maks) << form.name << " " << ::testing::PrintToString(c.t);
+    }
   }
 }
 
 TEST(Sortowanie_MinMax, ExtremesAtEveryPositionOddAndEvenSizes) {
-  for (int size = 1; size <= 12; ++size) {
-    for (int lo = 0; lo < size; ++lo) {
-      for (int hi = 0; hi < size; ++hi) {
-        if (lo == hi && size > 1) continue;
-        V t(size, 0);
-        t[hi] = 100;
-        t[lo] = size > 1 ? -100 : 100;
-        int mini = 0, maks = 0;
-        a3::znajdzMinMax(t, mini, maks);
-        EXPECT_EQ(mini, size > 1 ? -100 : 100) << size << " " << lo;
-        EXPECT_EQ(maks, 100) << size << " " << hi;
+  for (const MinMaxForm& form : kMinMaxForms) {
+    for (int size = 1; size <= 12; ++size) {
+      for (int lo = 0; lo < size; ++lo) {
+        for (int hi = 0; hi < size; ++hi) {
+          if (lo == hi && size > 1) continue;
+          V t(size, 0);
+          t[hi] = 100;
+          t[lo] = size > 1 ? -100 : 100;
+          int mini = 0, maks = 0;
+          form.find(t, mini, maks);
+          EXPECT_EQ(mini, size > 1 ? -100 : 100) << form.name << " " << size << " " << lo;
+          EXPECT_EQ(maks, 100) << form.name << " " << size << " " << hi;
+        }
       }
     }
   }
@@ -215,11 +285,33 @@ TEST(Sortowanie_MinMax, AgreesWithStdMinmaxElementOnRandomTables) {
   for (int i = 0; i < 5000; ++i) {
     const V t = i % 2 ? randomVector(gen, size(gen), INT_MIN, INT_MAX)
                       : randomVector(gen, size(gen), -3, 3);
-    int mini = 0, maks = 0;
-    a3::znajdzMinMax(t, mini, maks);
     const auto [lo, hi] = std::minmax_element(t.begin(), t.end());
-    EXPECT_EQ(mini, *lo) << ::testing::PrintToString(t);
-    EXPECT_EQ(maks, *hi) << ::testing::PrintToString(t);
+    for (const MinMaxForm& form : kMinMaxForms) {
+      int mini = 0, maks = 0;
+      form.find(t, mini, maks);
+      EXPECT_EQ(mini, *lo) << form.name << " " << ::testing::PrintToString(t);
+      EXPECT_EQ(maks, *hi) << form.name << " " << ::testing::PrintToString(t);
+    }
+  }
+}
+
+TEST(Sortowanie_MinMax, ComparisonsAsTheCommentsCountThem) {
+  // Pairwise: 3 for each pair (an odd last element is the start value);
+  // naive: 2 for each element after the first. Whatever the values.
+  std::mt19937 gen(14);
+  for (int n = 1; n <= 1001; n += n < 20 ? 1 : 97) {
+    for (int round = 0; round < 3; ++round) {
+      const V t = round == 0
+                      ? V(n, 4)
+                      : randomVector(gen, n, round == 1 ? -2 : INT_MIN, round == 1 ? 2 : INT_MAX);
+      int mini = 0, maks = 0;
+      counted::comparisons = 0;
+      counted::a3::znajdzMinMax(t, mini, maks);
+      EXPECT_EQ(counted::comparisons, 3LL * (n / 2)) << "parami, n " << n;
+      counted::comparisons = 0;
+      counted::a9::znajdzMinMaxNaiwnie(t, mini, maks);
+      EXPECT_EQ(counted::comparisons, 2LL * (n - 1)) << "naiwnie, n " << n;
+    }
   }
 }
 
@@ -280,16 +372,48 @@ V worstForMiddlePivot(int n) {
   return value;
 }
 
-TEST(Sortowanie_Szybkie, SlowestCaseStillEndsSorted) {
-  const V killer = worstForMiddlePivot(20000);
-  V t = killer;
-  a8::sortujSzybko(t, 0, int(t.size()) - 1);
-  V expected(killer.size());
-  std::iota(expected.begin(), expected.end(), 0);
-  EXPECT_EQ(t, expected);
+TEST(Sortowanie_Szybkie, SlowestCaseGoesNDeepAndStillEndsSorted) {
+  // On this table every call splits off one element and calls itself on
+  // the rest: the calls come on ranges of n, n - 1, ..., 2 elements, each
+  // inside the one before, so n - 1 calls deep.
+  for (int n : {2, 3, 10, 20000}) {
+    const V killer = worstForMiddlePivot(n);
+    V t = killer;
+    traced::calls.clear();
+    traced::sortujSzybko(t, 0, n - 1);
+    V expected(n);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(t, expected) << n;
+    V sizes(n - 1);
+    std::iota(sizes.rbegin(), sizes.rend(), 1);  // n - 1, ..., 1: prawy - lewy
+    EXPECT_EQ(traced::calls, sizes) << n;
+  }
+  // Other tables, also those that trouble other pivots (many equal values,
+  // sorted, reversed), end sorted; every call sorts two elements at least,
+  // so there are fewer calls than elements.
+  std::mt19937 gen(15);
+  const int n = 100000;
+  V up(n);
+  std::iota(up.begin(), up.end(), 0);
+  V down(up.rbegin(), up.rend());
+  for (V t :
+       {randomVector(gen, n, INT_MIN, INT_MAX), randomVector(gen, n, 0, 3), up, down, V(n, 7)}) {
+    traced::calls.clear();
+    traced::sortujSzybko(t, 0, n - 1);
+    EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
+    EXPECT_LT(int(traced::calls.size()), n);
+    EXPECT_EQ(traced::calls.front(), n - 1);
+  }
 }
 
-TEST(Sortowanie_Zakres, SortsOnlyTheGivenRange) {
+TEST(Sortowanie_Zakres, SearchesAndSortsOnlyTheGivenRange) {
+  // The binary search looks in its range only.
+  const V sorted = {1, 3, 5, 7, 9, 11};
+  EXPECT_EQ(a2::szukajBinarnie(sorted, 7, 2, 4), 3);
+  EXPECT_EQ(a2::szukajBinarnie(sorted, 1, 2, 4), -1);
+  EXPECT_EQ(a2::szukajBinarnie(sorted, 11, 2, 4), -1);
+  EXPECT_EQ(a2::szukajBinarnie(sorted, 5, 2, 2), 2);
+  EXPECT_EQ(a2::szukajBinarnie(sorted, 5, 3, 2), -1);
   // The recursive sorts take a range; what lies outside it stays put.
   const V input = {9, 8, 7, 3, 1, 2, 0, -1};
   const V expected = {9, 8, 7, 0, 1, 2, 3, -1};
@@ -299,55 +423,4 @@ TEST(Sortowanie_Zakres, SortsOnlyTheGivenRange) {
   t = input;
   a8::sortujSzybko(t, 3, 6);
   EXPECT_EQ(t, expected);
-}
-
-TEST(Sortowanie_Zliczanie, SmallCasesWithNegativeRange) {
-  for (const V& v : kSmallCases) {
-    V t = v;
-    V expected = v;
-    std::sort(expected.begin(), expected.end());
-    a9::sortujPrzezZliczanie(t, -10, 10);
-    EXPECT_EQ(t, expected) << ::testing::PrintToString(v);
-  }
-}
-
-TEST(Sortowanie_Zliczanie, TightRangesAndLargeInput) {
-  V one = {3, 3, 3};
-  a9::sortujPrzezZliczanie(one, 3, 3);
-  EXPECT_EQ(one, (V{3, 3, 3}));
-
-  V ends = {INT_MAX, INT_MAX - 2, INT_MAX - 1, INT_MAX};
-  a9::sortujPrzezZliczanie(ends, INT_MAX - 2, INT_MAX);
-  EXPECT_EQ(ends, (V{INT_MAX - 2, INT_MAX - 1, INT_MAX, INT_MAX}));
-
-  V low = {INT_MIN + 1, INT_MIN, INT_MIN + 1};
-  a9::sortujPrzezZliczanie(low, INT_MIN, INT_MIN + 1);
-  EXPECT_EQ(low, (V{INT_MIN, INT_MIN + 1, INT_MIN + 1}));
-
-  // The widest range allowed, 10^7 + 1 values, at both ends of int.
-  V top = {INT_MAX, INT_MAX - 10000000, INT_MAX - 5000000, INT_MAX};
-  a9::sortujPrzezZliczanie(top, INT_MAX - 10000000, INT_MAX);
-  EXPECT_EQ(top, (V{INT_MAX - 10000000, INT_MAX - 5000000, INT_MAX, INT_MAX}));
-  V bottom = {INT_MIN + 10000000, INT_MIN, INT_MIN + 1};
-  a9::sortujPrzezZliczanie(bottom, INT_MIN, INT_MIN + 10000000);
-  EXPECT_EQ(bottom, (V{INT_MIN, INT_MIN + 1, INT_MIN + 10000000}));
-
-  std::mt19937 gen(7);
-  std::uniform_int_distribution<int> bottoms(INT_MIN, INT_MAX - 1000), widths(0, 1000),
-      sizes(0, 50);
-  for (int i = 0; i < 3000; ++i) {
-    const int minW = bottoms(gen), maxW = minW + widths(gen);
-    V t = randomVector(gen, sizes(gen), minW, maxW);
-    V expected = t;
-    std::sort(expected.begin(), expected.end());
-    a9::sortujPrzezZliczanie(t, minW, maxW);
-    EXPECT_EQ(t, expected) << minW << ".." << maxW;
-  }
-  for (int size : {1, 2, 1000, 1000000}) {
-    V t = randomVector(gen, size, -500, 1000);
-    V expected = t;
-    std::sort(expected.begin(), expected.end());
-    a9::sortujPrzezZliczanie(t, -500, 1000);
-    EXPECT_EQ(t, expected) << size;
-  }
 }

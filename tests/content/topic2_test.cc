@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "time_limit.h"
@@ -36,6 +38,7 @@ namespace a5 {
 #include "ALGORYTMY NUMERYCZNE/5.txt"
 }
 namespace a6 {
+#include "ALGORYTMY NUMERYCZNE/5.txt"
 #include "ALGORYTMY NUMERYCZNE/6.txt"
 }
 namespace a7 {
@@ -47,6 +50,33 @@ namespace a8 {
 namespace a9 {
 #include "ALGORYTMY NUMERYCZNE/9.txt"
 }
+
+// Horner and the fast power once more, on a number that counts the
+// multiplications and additions done on it: the counts their comments give.
+namespace counted {
+long long multiplications = 0, additions = 0;
+struct Number {
+  double value;
+  Number(double v = 0) : value(v) {}
+};
+inline Number operator*(Number a, Number b) {
+  ++multiplications;
+  return a.value * b.value;
+}
+inline Number operator+(Number a, Number b) {
+  ++additions;
+  return a.value + b.value;
+}
+inline Number& operator*=(Number& a, Number b) { return a = a * b; }
+#define double Number
+namespace a1 {
+#include "ALGORYTMY NUMERYCZNE/1.txt"
+}
+namespace a7 {
+#include "ALGORYTMY NUMERYCZNE/7.txt"
+}
+#undef double
+}  // namespace counted
 
 namespace {
 
@@ -92,11 +122,27 @@ TEST(Numeryczne_Horner, ExactOnIntegerPolynomialsAndBaseP) {
     EXPECT_EQ(a1::wartoscWielomianu(p, double(x)), double(expected))
         << ::testing::PrintToString(p) << " at " << x;
   }
-  EXPECT_EQ(a1::wartoscWielomianu({}, 3), 0);
+  // The example of the comment, and a constant, also at infinity.
+  EXPECT_EQ(a1::wartoscWielomianu({2, -6, 2, -1}, 3), 5);
+  EXPECT_EQ(a1::wartoscWielomianu({5}, 7), 5);
+  EXPECT_EQ(a1::wartoscWielomianu({5}, INFINITY), 5);
+  EXPECT_EQ(a1::wartoscWielomianu({2, 1}, INFINITY), INFINITY);
+  EXPECT_EQ(a1::wartoscWielomianu({1, -1, 0}, -INFINITY), INFINITY);
   // Digits as coefficients and x = p: the value of a number written in base p.
   EXPECT_EQ(a1::wartoscWielomianu({1, 0, 1, 0}, 2), 10);
   EXPECT_EQ(a1::wartoscWielomianu({15, 15}, 16), 255);
   EXPECT_EQ(a1::wartoscWielomianu({7, 15, 15, 15, 15, 15, 15, 15}, 16), INT_MAX);
+}
+
+TEST(Numeryczne_Horner, NMultiplicationsAndNAdditionsForDegreeN) {
+  for (int n = 0; n <= 40; ++n) {
+    std::vector<counted::Number> p(n + 1, counted::Number(1));
+    counted::multiplications = counted::additions = 0;
+    const counted::Number value = counted::a1::wartoscWielomianu(p, counted::Number(2));
+    EXPECT_EQ(value.value, std::ldexp(1.0, n + 1) - 1) << n;  // 1 + 2 + ... + 2^n
+    EXPECT_EQ(counted::multiplications, n);
+    EXPECT_EQ(counted::additions, n);
+  }
 }
 
 TEST(Numeryczne_Heron, WithinEpsOfStdSqrtAndEndsForEveryTolerance) {
@@ -111,9 +157,8 @@ TEST(Numeryczne_Heron, WithinEpsOfStdSqrtAndEndsForEveryTolerance) {
       const double r = limit("pierwiastekHerona(" + show(a) + ", " + show(eps) + ")",
                              [&] { return a2::pierwiastekHerona(a, eps); });
       const double exact = std::sqrt(a);
-      // The error is at most eps times the result, plus the rounding of
-      // the last steps, which no tolerance can remove.
-      EXPECT_LE(std::fabs(r - exact), eps * r + 2 * kUnit * exact) << a << " eps " << eps;
+      // The comment's bound: (eps + 2.3e-16) times the result.
+      EXPECT_LE(std::fabs(r - exact), (eps + 2.3e-16) * r) << a << " eps " << eps;
     }
   }
   EXPECT_EQ(a2::pierwiastekHerona(0, 0), 0.0);
@@ -133,119 +178,92 @@ TEST(Numeryczne_Wykladnicza, WithinEpsOfStdExpAndEndsForEveryTolerance) {
       const double r = limit("wykladnicza(" + show(x) + ", " + show(eps) + ")",
                              [&] { return a3::wykladnicza(x, eps); });
       const double exact = std::exp(x);
-      // The sum of up to a few thousand terms rounds, each term rounded in
-      // up to as many steps: a few hundred units in the last place at worst.
-      const double rounding = 1e-13;
-      EXPECT_LE(std::fabs(r - exact), eps * r + rounding * exact) << x << " eps " << eps;
+      // The comment's bound: (eps + 10^-13) times the result.
+      EXPECT_LE(std::fabs(r - exact), (eps + 1e-13) * r) << x << " eps " << eps;
     }
   }
   EXPECT_EQ(a3::wykladnicza(0, 0), 1.0);
 }
 
-namespace {
-
-// The zero finder takes a plain function; the random cases pass their
-// root and scale through these.
-double g_root = 0, g_scale = 1;
-double shiftedLine(double x) { return g_scale * (x - g_root); }
-double shiftedCube(double x) { return g_scale * (x - g_root) * (x - g_root) * (x - g_root); }
-
-}  // namespace
-
 TEST(Numeryczne_MiejsceZerowe, WithinEpsOfTheRootAndEndsForEveryTolerance) {
-  struct Case {
-    double (*f)(double);
-    double a, b, root;
-  };
-  const Case cases[] = {
-      {[](double x) { return x * x - 2; }, 0, 2, std::sqrt(2.0)},
-      {[](double x) { return x * x - 2; }, -2, 0, -std::sqrt(2.0)},
-      {[](double x) { return std::cos(x); }, 0, 3, kPi / 2},
-      {[](double x) { return 1 - x; }, 0, 3, 1},                     // decreasing
-      {[](double x) { return x - 2; }, 0, 4, 2},                     // zero at the middle
-      {[](double x) { return x - 1e14; }, 0, 3e14, 1e14},            // spacing 1.6e-2
-      {[](double x) { return x * x - 2; }, 1, 2, std::sqrt(2.0)},
-      {[](double x) { return x; }, -DBL_MAX, DBL_MAX, 0},            // the widest interval
-      {[](double x) { return x - 1e-310; }, -1, 1, 1e-310},          // a subnormal root
-      // values so small that f(a) * f(srodek) would be 0
-      {[](double x) { return 1e-200 * (x - 0.3); }, 0, 1, 0.3},
-  };
+  // The file's f is x^2 - 2, with its zeros at sqrt(2) and -sqrt(2).
+  const double root = std::sqrt(2.0);
+  const double top = 1e150;
   TimeLimit limit(seconds(10));
-  auto check = [&](const Case& c, double eps, const std::string& name) {
-    const double r = limit("miejsceZerowe(" + name + ", eps " + show(eps) + ")",
-                           [&] { return a4::miejsceZerowe(c.f, c.a, c.b, eps); });
-    EXPECT_GE(r, c.a);
-    EXPECT_LE(r, c.b);
-    // A point where f is 0 as computed is a zero; any other lies within
-    // eps of the root, or, where eps is finer than the doubles there, at
-    // most a gap between two doubles away (and half a gap, as the root
-    // itself is rounded).
-    if (c.f(r) == 0) return;
-    const double gap = std::nextafter(std::fabs(c.root), INFINITY) - std::fabs(c.root);
-    EXPECT_LE(std::fabs(r - c.root), eps + 2 * gap) << name << " eps " << eps << ": " << show(r);
+  auto check = [&](double a, double b, double eps) {
+    const double zero = a > -root ? root : -root;  // the one in [a, b]
+    const std::string name = "[" + show(a) + ", " + show(b) + "], eps " + show(eps);
+    const double r =
+        limit("miejsceZerowe(" + name + ")", [&] { return a4::miejsceZerowe(a, b, eps); });
+    EXPECT_GE(r, a) << name;
+    EXPECT_LE(r, b) << name;
+    // Within eps of the zero, or, where eps is finer than the doubles there,
+    // a gap between two doubles away (and another, as f itself rounds).
+    const double gap = std::nextafter(root, INFINITY) - root;
+    EXPECT_LE(std::fabs(r - zero), eps + 2 * gap) << name << ": " << show(r);
   };
+  const std::pair<double, double> edges[] = {{0, 2},
+                                             {1, 2},
+                                             {-1, 1e3},
+                                             {0, top},
+                                             {-root + 1e-15, top},
+                                             {1.4, 1.5},
+                                             {root - 1e-15, root + 1e-15},
+                                             {-2, 0},
+                                             {-top, 0},
+                                             {-top, root - 1e-15},
+                                             {-1.5, -1.4}};
   for (double eps : kTolerances) {
-    if (eps >= 0.5) continue;  // coarser than some of the intervals
-    for (const Case& c : cases) check(c, eps, show(c.a) + ".." + show(c.b));
+    for (auto [a, b] : edges) check(a, b, eps);
   }
-  // Seeded random roots, scales from tiny to huge, odd and steep functions.
+  // Seeded random intervals around either zero, short and up to 10^150 long.
   std::mt19937_64 gen(4);
   std::uniform_real_distribution<double> unit(0, 1);
-  for (int i = 0; i < 2000; ++i) {
-    const double a = -1000 * unit(gen), b = 1000 * unit(gen) + 1e-3;
-    g_root = a + (b - a) * unit(gen);
-    g_scale = std::pow(10.0, 600 * unit(gen) - 300);
-    const double eps = kTolerances[i % 5];
-    for (double (*f)(double) : {shiftedLine, shiftedCube}) {
-      if (f(a) == 0 || f(b) == 0 || (f(a) < 0) == (f(b) < 0)) continue;
-      check({f, a, b, g_root}, eps, "random root " + show(g_root) + ", scale " + show(g_scale));
-    }
+  for (int i = 0; i < 3000; ++i) {
+    const double inner = (2 * unit(gen) - 1) * root;                  // f < 0 there
+    const double outer = root + std::pow(10.0, 150 * unit(gen)) - 1;  // f > 0 there
+    const double eps = kTolerances[i % 6] * unit(gen);
+    if (i % 2 == 0)
+      check(inner, std::max(outer, std::nextafter(root, INFINITY)), eps);
+    else
+      check(-std::max(outer, std::nextafter(root, INFINITY)), inner, eps);
   }
 }
 
-namespace {
-
-// A cubic with coefficients the random cases set, its derivative and its
-// antiderivative, for the quadrature tests.
-double g_c[4];
-double cubic(double x) { return ((g_c[3] * x + g_c[2]) * x + g_c[1]) * x + g_c[0]; }
-double cubicSlope(double x) { return (3 * g_c[3] * x + 2 * g_c[2]) * x + g_c[1]; }
-double cubicArea(double a, double b) {
-  auto F = [](double x) {
-    return (((g_c[3] / 4 * x + g_c[2] / 3) * x + g_c[1] / 2) * x + g_c[0]) * x;
+TEST(Numeryczne_Calki, ErrOnTheParabolaByTheFormulasOfTheComments) {
+  // f is x^2 (the file of the rectangles; the trapezoids call it): the
+  // integral is (b^3 - a^3) / 3, the midpoint rule gives (b - a) h^2 / 12
+  // less, the trapezoid rule (b - a) h^2 / 6 more, exactly but for rounding.
+  auto expectRules = [](double a, double b, int n) {
+    const long double h = (static_cast<long double>(b) - a) / n;
+    const long double exact =
+        (static_cast<long double>(b) * b * b - static_cast<long double>(a) * a * a) / 3;
+    const long double spread = (static_cast<long double>(b) - a) * h * h;
+    // Rounding: each of the n terms, of size up to max(a^2, b^2) * |h|,
+    // rounds in a few steps, and the sum adds n such roundings.
+    const double biggest = std::max(a * a, b * b) * std::fabs(double(h)) + 1e-300;
+    const double tolerance = 8 * (n + 8) * kUnit * biggest * n;
+    EXPECT_NEAR(a5::poleProstokaty(a, b, n), double(exact - spread / 12), tolerance)
+        << a << ".." << b << " n " << n;
+    EXPECT_NEAR(a6::poleTrapezy(a, b, n), double(exact + spread / 6), tolerance)
+        << a << ".." << b << " n " << n;
   };
-  return F(b) - F(a);
-}
-
-}  // namespace
-
-TEST(Numeryczne_Calki, MatchTheExactErrorOfEachRuleOnCubics) {
-  // On a cubic both rules err by exactly a multiple of h^2 (f'(b) - f'(a)):
-  // the midpoint rule by -1/24 of it, the trapezoid rule by +1/12.
   std::mt19937_64 gen(5);
-  std::uniform_real_distribution<double> coefficient(-10, 10), end(-5, 5);
+  std::uniform_real_distribution<double> end(-1000, 1000);
   std::uniform_int_distribution<int> steps(1, 2000);
   for (int i = 0; i < 3000; ++i) {
-    for (double& c : g_c) c = coefficient(gen);
     const double a = end(gen), b = i % 7 == 0 ? a : end(gen);  // b < a and b == a too
-    const int n = i % 11 == 0 ? 1 : steps(gen);
-    const double h = (b - a) / n;
-    const double exact = cubicArea(a, b);
-    const double slopes = h * h * (cubicSlope(b) - cubicSlope(a));
-    // Rounding: each of the n values of f is of size up to 1e4 here.
-    const double tolerance = 1e-12 * 1e4 * std::max(1.0, std::fabs(b - a));
-    EXPECT_NEAR(a5::poleProstokaty(cubic, a, b, n), exact - slopes / 24, tolerance)
-        << a << ".." << b << " n " << n;
-    EXPECT_NEAR(a6::poleTrapezy(cubic, a, b, n), exact + slopes / 12, tolerance)
-        << a << ".." << b << " n " << n;
+    expectRules(a, b, i % 11 == 0 ? 1 : steps(gen));
   }
-  // Exact for straight lines; sin on [0, pi] has area 2.
-  double (*line)(double) = [](double x) { return 3 * x - 2; };
-  EXPECT_NEAR(a5::poleProstokaty(line, -1, 1, 1), -4, 1e-15);
-  EXPECT_NEAR(a6::poleTrapezy(line, -1, 1, 1), -4, 1e-15);
-  double (*sinus)(double) = [](double x) { return std::sin(x); };
-  EXPECT_NEAR(a5::poleProstokaty(sinus, 0, kPi, 1000000), 2, 1e-11);
-  EXPECT_NEAR(a6::poleTrapezy(sinus, 0, kPi, 1000000), 2, 1e-11);
+  for (int n : {1, 2, 3, 1000000}) {
+    expectRules(-1000, 1000, n);
+    expectRules(1000, -1000, n);
+    expectRules(0, 1000, n);
+    expectRules(0, 1, n);
+  }
+  // The school example: from 0 to 1 the area is 1/3.
+  EXPECT_NEAR(a5::poleProstokaty(0, 1, 1000), 1.0 / 3, 1e-6);
+  EXPECT_NEAR(a6::poleTrapezy(0, 1, 1000), 1.0 / 3, 1e-6);
 }
 
 TEST(Numeryczne_Potega, WithinNUnitsOfLongDoublePow) {
@@ -258,7 +276,8 @@ TEST(Numeryczne_Potega, WithinNUnitsOfLongDoublePow) {
     const double x = i % 2 ? base(gen) : 1 + (base(gen) / n);
     const long double exact = std::pow(static_cast<long double>(x), n);
     if (!(std::fabs(exact) >= DBL_MIN && std::fabs(exact) <= DBL_MAX)) continue;
-    EXPECT_LE(std::fabs(a7::potega(x, n) - exact), (n + 2) * kUnit * std::fabs(exact))
+    // The comment's bound: (n + 2) * 1.1e-16 relative.
+    EXPECT_LE(std::fabs(a7::potega(x, n) - exact), (n + 2) * 1.1e-16 * std::fabs(exact))
         << show(x) << "^" << n;
   }
   struct Case { double x; int n; double value; };
@@ -268,6 +287,26 @@ TEST(Numeryczne_Potega, WithinNUnitsOfLongDoublePow) {
       {-2, 3, -8}, {10, 15, 1e15}, {1e200, 1, 1e200}, {1e-200, 1, 1e-200}, {1e200, 2, INFINITY},
   };
   for (const Case& c : cases) EXPECT_EQ(a7::potega(c.x, c.n), c.value) << c.x << "^" << c.n;
+}
+
+TEST(Numeryczne_Potega, AtMostTwiceLog2NPlusTwoMultiplications) {
+  // One squaring for each binary digit of n and one multiplication for
+  // each digit 1: at most 2 * log2(n) + 2, and none for n = 0.
+  std::mt19937_64 gen(16);
+  std::vector<int> exponents = {0, 1, 2, 3, 7, 8, 13, 1023, 1024, INT_MAX - 1, INT_MAX};
+  for (int i = 0; i < 2000; ++i) exponents.push_back(int(gen() % (1u << (1 + i % 31))));
+  for (int n : exponents) {
+    counted::multiplications = 0;
+    counted::a7::potega(counted::Number(1.0000001), n);
+    int digits = 0, ones = 0;
+    for (unsigned rest = unsigned(n); rest > 0; rest >>= 1, ++digits) ones += rest & 1;
+    EXPECT_EQ(counted::multiplications, digits + ones) << n;
+    if (n > 0) {
+      EXPECT_LE(double(counted::multiplications), 2 * std::log2(double(n)) + 2) << n;
+    } else {
+      EXPECT_EQ(counted::multiplications, 0);
+    }
+  }
 }
 
 TEST(Numeryczne_MonteCarlo, FourTimesAShareOfHitsThatNearsPi) {
@@ -282,6 +321,17 @@ TEST(Numeryczne_MonteCarlo, FourTimesAShareOfHitsThatNearsPi) {
   // The standard deviation is 1.64 / sqrt(n): 0.0008 for 4 million points.
   std::mt19937 big(2024);
   EXPECT_NEAR(a8::piMonteCarlo(4000000, big), kPi, 0.005);
+  // "Usually about 1.6 / sqrt(n) off": the spread of 400 estimates of
+  // n = 10000 points, 4 * sqrt(pi / 4 * (1 - pi / 4)) / sqrt(n) = 0.0164.
+  std::mt19937 spread(5);
+  double squares = 0;
+  for (int run = 0; run < 400; ++run) {
+    const double error = a8::piMonteCarlo(10000, spread) - kPi;
+    squares += error * error;
+  }
+  const double deviation = std::sqrt(squares / 400) * std::sqrt(10000.0);
+  EXPECT_GT(deviation, 1.45);
+  EXPECT_LT(deviation, 1.85);
   // The caller's generator moves on: same seed, same estimate, then another.
   std::mt19937 g1(99), g2(99);
   const double first = a8::piMonteCarlo(1000, g1);
@@ -291,82 +341,68 @@ TEST(Numeryczne_MonteCarlo, FourTimesAShareOfHitsThatNearsPi) {
 
 namespace {
 
-// The determinant of an integer matrix, exactly, by fraction-free
-// elimination (Bareiss): zero for a system without a single solution.
-long long determinant(std::vector<std::vector<long long>> m) {
-  const int n = int(m.size());
-  long long sign = 1, previous = 1;
-  for (int k = 0; k < n; ++k) {
-    int pivot = k;
-    while (pivot < n && m[pivot][k] == 0) ++pivot;
-    if (pivot == n) return 0;
-    if (pivot != k) {
-      std::swap(m[pivot], m[k]);
-      sign = -sign;
-    }
-    for (int i = k + 1; i < n; ++i)
-      for (int j = k + 1; j < n; ++j)
-        m[i][j] = (m[i][j] * m[k][k] - m[i][k] * m[k][j]) / previous;
-    previous = m[k][k];
+// The solution of a1 x + b1 y = c1, a2 x + b2 y = c2 by elimination in
+// integers, unlike the determinants of the file: x = xn / xd, y = yn / yd,
+// or false when the system has no single solution.
+bool eliminate(long long a1, long long b1, long long c1, long long a2, long long b2, long long c2,
+               long long& xn, long long& xd, long long& yn, long long& yd) {
+  if (a1 == 0) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+    std::swap(c1, c2);
   }
-  return sign * m[n - 1][n - 1];
+  if (a1 == 0) return false;  // no x anywhere: y alone cannot fix both
+  // Row 2 times a1 less row 1 times a2 drops x: (b2 a1 - b1 a2) y = c2 a1 - c1 a2.
+  yd = b2 * a1 - b1 * a2;
+  yn = c2 * a1 - c1 * a2;
+  if (yd == 0) return false;
+  // Then a1 x = c1 - b1 y, so x = (c1 yd - b1 yn) / (a1 yd).
+  xn = c1 * yd - b1 * yn;
+  xd = a1 * yd;
+  return true;
 }
 
 }  // namespace
 
-TEST(Numeryczne_Gauss, SolvesSystemsWithAKnownIntegerSolution) {
+TEST(Numeryczne_Cramer, TheCorrectlyRoundedSolutionOrFalse) {
   std::mt19937_64 gen(8);
-  std::uniform_int_distribution<int> entry(-9, 9), size(1, 6), zero(0, 3);
-  int solved = 0;
-  for (int i = 0; i < 3000; ++i) {
-    const int n = size(gen);
-    std::vector<std::vector<long long>> m(n, std::vector<long long>(n));
-    std::vector<long long> x(n);
-    for (auto& row : m)
-      for (auto& v : row) v = zero(gen) == 0 ? 0 : entry(gen);  // zeros on the diagonal too
-    for (auto& v : x) v = entry(gen);
-    if (determinant(m) == 0) continue;
-    std::vector<std::vector<double>> a(n, std::vector<double>(n + 1));
-    double largest = 1;
-    for (int r = 0; r < n; ++r) {
-      long long b = 0;
-      for (int c = 0; c < n; ++c) {
-        a[r][c] = double(m[r][c]);
-        b += m[r][c] * x[c];
-      }
-      a[r][n] = double(b);
-      largest = std::max(largest, std::fabs(double(b)));
-    }
-    const std::vector<double> got = a9::gauss(a);
-    ASSERT_EQ(int(got.size()), n);
-    // Backward stable: the solution found satisfies the equations up to the
-    // rounding of the sums.
-    for (int r = 0; r < n; ++r) {
-      double residual = -a[r][n];
-      for (int c = 0; c < n; ++c) residual += a[r][c] * got[c];
-      EXPECT_LE(std::fabs(residual), 1e-11 * largest) << "case " << i << ", row " << r;
+  const int top = 10000;
+  std::uniform_int_distribution<int> wide(-top, top), narrow(-3, 3);
+  std::vector<std::array<int, 6>> systems = {
+      {2, 1, 5, 1, -1, 1},  // x = 2, y = 1
+      {1, 1, 1, 2, 2, 2},   // the same line twice: infinitely many
+      {1, 1, 1, 2, 2, 3},   // parallel lines: none
+      {0, 0, 0, 0, 0, 0},
+      {0, 1, 3, 1, 0, 2},
+      {0, 0, 1, 1, 1, 1},
+      {top, top, top, top, -top, -top},
+      {top, -top, top, -top, -top, top},
+      {-top, top, -top, top, top - 1, top},
+      {top, top - 1, top, top - 1, top - 2, -top},
+      {1, 3, 1, 3, 9, 2},
+      {top, 1, 1, 1, top, 1}};
+  for (int i = 0; i < 20000; ++i) {
+    std::array<int, 6> c;
+    for (int& v : c) v = i % 3 == 0 ? narrow(gen) : wide(gen);  // many singular ones too
+    systems.push_back(c);
+  }
+  int solved = 0, singular = 0;
+  for (const auto& c : systems) {
+    double x = -99, y = -99;
+    const bool got = a9::rozwiazUklad(c[0], c[1], c[2], c[3], c[4], c[5], x, y);
+    long long xn, xd, yn, yd;
+    const bool single = eliminate(c[0], c[1], c[2], c[3], c[4], c[5], xn, xd, yn, yd);
+    ASSERT_EQ(got, single) << ::testing::PrintToString(c);
+    if (!single) {
+      ++singular;
+      continue;
     }
     ++solved;
+    // Numerators and denominators below 2^53 are exact as doubles, and a
+    // division of doubles rounds correctly: the nearest double to xn / xd.
+    EXPECT_EQ(x, double(xn) / double(xd)) << ::testing::PrintToString(c);
+    EXPECT_EQ(y, double(yn) / double(yd)) << ::testing::PrintToString(c);
   }
-  EXPECT_GT(solved, 2000);
-  // A pivot of 0, and one so small that elimination without a swap of rows
-  // would lose the first unknown altogether.
-  using M = std::vector<std::vector<double>>;
-  EXPECT_EQ(a9::gauss(M{{0, 1, 3}, {1, 0, 2}}), (std::vector<double>{2, 3}));
-  const std::vector<double> tiny = a9::gauss(M{{1e-20, 1, 1}, {1, 1, 2}});
-  EXPECT_NEAR(tiny[0], 1, 1e-15);
-  EXPECT_NEAR(tiny[1], 1, 1e-15);
-  EXPECT_EQ(a9::gauss(M{{4, 2}}), std::vector<double>{0.5});
-  // A large well-conditioned system: diagonally dominant, 100 unknowns.
-  const int n = 100;
-  M a(n, std::vector<double>(n + 1));
-  std::vector<double> x(n);
-  std::uniform_real_distribution<double> value(-1, 1);
-  for (double& v : x) v = value(gen);
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) a[r][c] = r == c ? 200 : value(gen);
-    for (int c = 0; c < n; ++c) a[r][n] += a[r][c] * x[c];
-  }
-  const std::vector<double> got = a9::gauss(a);
-  for (int r = 0; r < n; ++r) EXPECT_NEAR(got[r], x[r], 1e-13) << r;
+  EXPECT_GT(solved, 10000);
+  EXPECT_GT(singular, 500);
 }
