@@ -20,10 +20,13 @@
 
 #include "time_limit.h"
 
+// A file comes behind the files it calls, so the includes keep their order.
+// clang-format off
 namespace t5_1 {
-#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/1.txt"
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/1.txt"
 }  // namespace t5_1
+// clang-format on
 namespace t5_2 {
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/2.txt"
 }
