@@ -507,8 +507,10 @@ TEST(Geometria_Wypuklosc, KnownPolygons) {
   using V = std::vector<Pt>;
   const V square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
   EXPECT_TRUE(convex(square));
-  EXPECT_TRUE(convex(V(square.rbegin(), square.rend())));         // clockwise
-  EXPECT_TRUE(convex({{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}));  // a vertex in a side
+  EXPECT_TRUE(convex(V(square.rbegin(), square.rend())));     // clockwise
+  const V inSide = {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}};  // a vertex in a side
+  EXPECT_TRUE(convex(inSide));
+  EXPECT_TRUE(convex(V(inSide.rbegin(), inSide.rend())));
   EXPECT_TRUE(convex({{0, 0}, {1, 0}, {0, 1}}));
   EXPECT_FALSE(convex(kU));
   EXPECT_FALSE(convex({{0, 0}, {4, 0}, {1, 1}, {0, 4}}));  // one vertex pushed in
