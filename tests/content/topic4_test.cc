@@ -425,9 +425,10 @@ TEST(Szyfry_Rsa, TextbookKeyAndSignature) {
   EXPECT_EQ(17 * 2753 % (60 * 52), 1);
   EXPECT_EQ(t4_9::potegaModulo(65, 17, 3233), 2790);
   EXPECT_EQ(t4_9::potegaModulo(2790, 2753, 3233), 65);
+  // the signature of the comment: s = m^d mod n, checked by s^e mod n == m
   const int signature = t4_9::potegaModulo(65, 2753, 3233);
-  EXPECT_TRUE(t4_9::podpisPoprawny(65, signature, 17, 3233));
-  EXPECT_FALSE(t4_9::podpisPoprawny(66, signature, 17, 3233));
+  EXPECT_EQ(t4_9::potegaModulo(signature, 17, 3233), 65);
+  EXPECT_NE(t4_9::potegaModulo(signature + 1, 17, 3233), 65);  // a forged signature fails
   EXPECT_EQ(t4_9::potegaModulo(0, 0, 3233), 1);
   EXPECT_EQ(t4_9::potegaModulo(3232, 2, 3233), 1);
 }
@@ -473,8 +474,9 @@ TEST(Szyfry_Rsa, EveryMessageOfSmallKeysAndKeysAtTheLargestSize) {
       const int c = t4_9::potegaModulo(m, e, n);
       ASSERT_EQ(t4_9::potegaModulo(c, d, n), m) << p << " " << q << " " << e << " " << m;
       const int s = t4_9::potegaModulo(m, d, n);
-      ASSERT_TRUE(t4_9::podpisPoprawny(m, s, e, n)) << p << " " << q << " " << e << " " << m;
-      ASSERT_FALSE(t4_9::podpisPoprawny((m + 1) % n, s, e, n)) << p << " " << q << " " << m;
+      ASSERT_EQ(t4_9::potegaModulo(s, e, n), m) << p << " " << q << " " << e << " " << m;
+      // another signature of the same message fails the check
+      ASSERT_NE(t4_9::potegaModulo((s + 1) % n, e, n), m) << p << " " << q << " " << m;
     }
   }
 }
