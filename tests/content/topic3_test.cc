@@ -1,13 +1,12 @@
 // Algorithms on texts: every shipped file is compiled here in a namespace of
 // its own and checked on seeded random texts against the standard library
 // or a reference written another way, and on the edges (empty text, one
-// character, bytes above 127).
+// character, bytes above 127, the largest values an ONP expression takes).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -57,29 +56,24 @@ std::string allBytes() {
 
 std::string reversed(const std::string& s) { return std::string(s.rbegin(), s.rend()); }
 
-TEST(Teksty_Palindrom, KnownWordsAndSentences) {
+TEST(Teksty_Palindrom, KnownWords) {
   struct Case {
     const char* text;
-    bool word, sentence;
+    bool expected;
   };
   const Case cases[] = {
-      {"", true, true},
-      {"a", true, true},
-      {"ab", false, false},
-      {"kajak", true, true},
-      {"abba", true, true},
-      {"abca", false, false},
-      {"Kajak", false, true},  // a word keeps its case, a sentence does not
-      {"Kobyla ma maly bok", false, true},
-      {"A to idiota.", false, true},
-      {"Ala ma kota", false, false},
-      {" ,. !", false, true},  // no letters at all
-      {"1a2", false, true},    // digits are not letters
+      {"", true},
+      {"a", true},
+      {"ab", false},
+      {"kajak", true},
+      {"abba", true},
+      {"abca", false},
+      {"Kajak", false},               // letter case counts
+      {"kobyla ma maly bok", false},  // so do blanks
+      {"a a", true},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(t3_1::czyPalindrom(c.text), c.word) << '"' << c.text << '"';
-    EXPECT_EQ(t3_1::czyPalindromZdanie(c.text), c.sentence) << '"' << c.text << '"';
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(t3_1::czyPalindrom(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(Teksty_Palindrom, AgreesWithTheReversedText) {
@@ -89,12 +83,6 @@ TEST(Teksty_Palindrom, AgreesWithTheReversedText) {
     std::string word = randomText(gen, trial % 2 ? "ab" : bytes, 9);
     if (trial % 3 == 0) word += reversed(word.substr(0, word.size() - trial % 2));
     EXPECT_EQ(t3_1::czyPalindrom(word), word == reversed(word)) << word;
-
-    const std::string sentence = randomText(gen, "aAbB ,.1\xA5\xE1", 12);
-    std::string letters;
-    for (unsigned char c : sentence)
-      if (c < 128 && std::isalpha(c)) letters += static_cast<char>(std::tolower(c));
-    EXPECT_EQ(t3_1::czyPalindromZdanie(sentence), letters == reversed(letters)) << sentence;
   }
 }
 
@@ -136,31 +124,64 @@ TEST(Teksty_Wzorzec, AgreesWithStringFind) {
   }
 }
 
-TEST(Teksty_Leksykograficzny, AgreesWithStringCompareOnAscii) {
-  EXPECT_EQ(t3_4::porownajTeksty("Zebra", "ala"), -1);  // by codes, not as a dictionary
-  EXPECT_EQ(t3_4::porownajTeksty("kot", "kotek"), -1);
-  EXPECT_EQ(t3_4::porownajTeksty("kotek", "kot"), 1);
-  EXPECT_EQ(t3_4::porownajTeksty("", ""), 0);
-  std::string ascii;
-  for (int c = 0; c < 128; ++c) ascii += static_cast<char>(c);
+// Alphabetical order by the place of each letter in the alphabet, a word
+// that begins another in front of it: a reference that never compares
+// character codes.
+bool alphabeticallyBefore(const std::string& a, const std::string& b) {
+  const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+  std::vector<std::size_t> pa, pb;
+  for (char c : a) pa.push_back(alphabet.find(c));
+  for (char c : b) pb.push_back(alphabet.find(c));
+  return std::lexicographical_compare(pa.begin(), pa.end(), pb.begin(), pb.end());
+}
+
+TEST(Teksty_SortowanieSlow, KnownLists) {
+  using V = std::vector<std::string>;
+  struct Case {
+    V words, sorted;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{"kot"}, {"kot"}},
+      {{"kotek", "kot", "ala", "kot"}, {"ala", "kot", "kot", "kotek"}},      // a beginning first
+      {{"zebra", "Zebra", "ala", "Ala"}, {"Ala", "Zebra", "ala", "zebra"}},  // capitals first
+      {{"c", "b", "a"}, {"a", "b", "c"}},
+  };
+  for (const auto& c : cases) {
+    V words = c.words;
+    t3_4::sortujSlowa(words);
+    EXPECT_EQ(words, c.sorted);
+  }
+}
+
+TEST(Teksty_SortowanieSlow, LowerCaseWordsInTheOrderOfTheAlphabet) {
   std::mt19937 gen(304);
-  for (int trial = 0; trial < 6000; ++trial) {
-    const std::string& alphabet = trial % 2 ? ascii : std::string("aAzZ");
-    const std::string a = randomText(gen, alphabet, 5);
-    const std::string b =
-        trial % 3 ? randomText(gen, alphabet, 5) : a + randomText(gen, alphabet, 2);
-    const int c = a.compare(b);
-    EXPECT_EQ(t3_4::porownajTeksty(a, b), (c > 0) - (c < 0)) << a << " | " << b;
-    EXPECT_EQ(t3_4::porownajTeksty(b, a), (c < 0) - (c > 0)) << b << " | " << a;
+  std::string ascii;
+  for (int c = 1; c < 128; ++c) ascii += static_cast<char>(c);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const bool lower = trial % 2 == 0;
+    std::vector<std::string> words(gen() % 12);
+    for (auto& w : words) w = randomText(gen, lower ? "abkyz" : ascii, 5);
+    if (words.size() > 2) words[1] = words[0] + randomText(gen, "ab", 2);  // one begins another
+    std::vector<std::string> sorted = words;
+    t3_4::sortujSlowa(sorted);
+    EXPECT_TRUE(std::is_permutation(sorted.begin(), sorted.end(), words.begin(), words.end()));
+    if (lower) {
+      EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), alphabeticallyBefore));
+    } else {
+      std::sort(words.begin(), words.end());  // by character codes
+      EXPECT_EQ(sorted, words);
+    }
   }
 }
 
 TEST(Teksty_Czestosc, AgreesWithCountingEachLetter) {
   EXPECT_EQ(t3_5::czestoscLiter(""), std::vector<int>(26, 0));
-  EXPECT_EQ(t3_5::najczestszaLitera(""), ' ');
-  EXPECT_EQ(t3_5::najczestszaLitera("123 @[`{"), ' ');  // neighbours of the letters
-  EXPECT_EQ(t3_5::najczestszaLitera("ba"), 'a');        // a tie goes to the earlier letter
-  EXPECT_EQ(t3_5::najczestszaLitera("ZzA"), 'z');
+  EXPECT_EQ(t3_5::czestoscLiter("123 @[`{"), std::vector<int>(26, 0));  // neighbours of the letters
+  std::vector<int> az(26, 0);
+  az[0] = 2;
+  az[25] = 2;
+  EXPECT_EQ(t3_5::czestoscLiter("aAzZ"), az);
   std::mt19937 gen(305);
   const std::string bytes = allBytes();
   for (int trial = 0; trial < 3000; ++trial) {
@@ -170,9 +191,6 @@ TEST(Teksty_Czestosc, AgreesWithCountingEachLetter) {
       expected[l] = static_cast<int>(std::count(text.begin(), text.end(), 'a' + l) +
                                      std::count(text.begin(), text.end(), 'A' + l));
     EXPECT_EQ(t3_5::czestoscLiter(text), expected) << text;
-    const auto top = std::max_element(expected.begin(), expected.end());  // the first maximum
-    const char letter = *top == 0 ? ' ' : static_cast<char>('a' + (top - expected.begin()));
-    EXPECT_EQ(t3_5::najczestszaLitera(text), letter) << text;
   }
 }
 
@@ -193,131 +211,80 @@ TEST(Teksty_Slowa, AgreesWithReadingWordsFromAStream) {
 
 TEST(Teksty_WielkoscLiter, AgreesWithToupperAndTolower) {
   EXPECT_EQ(t3_7::naWielkie("Ala ma 2 koty!"), "ALA MA 2 KOTY!");
-  EXPECT_EQ(t3_7::wielkieNaPoczatkuSlow("  ala MA kOTA "), "  Ala Ma Kota ");
-  EXPECT_EQ(t3_7::wielkieNaPoczatkuSlow("3kota"), "3kota");
+  EXPECT_EQ(t3_7::naMale("Ala MA 2 Koty!"), "ala ma 2 koty!");
+  EXPECT_EQ(t3_7::naWielkie("@[`{"), "@[`{");
   std::mt19937 gen(307);
   const std::string bytes = allBytes();
   for (int trial = 0; trial < 3000; ++trial) {
     const std::string text = randomText(gen, trial % 2 ? "aAzZ b1" : bytes, 20);
-    std::string upper = text, lower = text, title = text;
+    std::string upper = text, lower = text;
     for (char& c : upper)
       if (static_cast<unsigned char>(c) < 128) c = static_cast<char>(std::toupper(c));
     for (char& c : lower)
       if (static_cast<unsigned char>(c) < 128) c = static_cast<char>(std::tolower(c));
-    // each word (a run without blanks): its first character upper, the rest lower
-    for (std::size_t start = title.find_first_not_of(' '); start != std::string::npos;) {
-      std::size_t end = std::min(title.find(' ', start), title.size());
-      title.replace(start, end - start,
-                    upper.substr(start, 1) + lower.substr(start + 1, end - start - 1));
-      start = title.find_first_not_of(' ', end);
-    }
     EXPECT_EQ(t3_7::naWielkie(text), upper) << text;
     EXPECT_EQ(t3_7::naMale(text), lower) << text;
-    EXPECT_EQ(t3_7::wielkieNaPoczatkuSlow(text), title) << text;
   }
 }
 
-// ONP: the value of an expression, or nothing when it is rejected.
-std::optional<long long> onp(const std::string& expression) {
-  long long value = -424242;
-  const bool ok = t3_8::wartoscONP(expression, value);
-  if (!ok) {
-    EXPECT_EQ(value, -424242) << "a rejected expression changed the result: " << expression;
-    return std::nullopt;
-  }
-  return value;
+// ONP: the value of an expression read from a stream of its text.
+long long onp(const std::string& expression) {
+  std::istringstream in(expression);
+  return t3_8::wartoscONP(in);
 }
 
 TEST(Teksty_ONP, KnownExpressions) {
   struct Case {
     const char* expression;
-    std::optional<long long> expected;
+    long long expected;
   };
   const Case cases[] = {
       {"7", 7},
       {"2 3 + 4 *", 20},
       {"2 3 4 * +", 14},
       {"4 10 -", -6},  // the order of the arguments matters
-      {"7 2 :", 3},
-      {"-7 2 :", -3},  // the fraction is cut off towards zero
-      {"7 -2 :", -3},
-      {"1 2 :", 0},
-      {"12 4 : 2 :", 1},
-      {"  12   30  + ", 42},
-      {"+5 1 -", 4},
-      {"-1000 -1000 * -1000 * -1000 * -1000 * -1000 *", 1000000000000000000LL},
-      {"5 0 :", std::nullopt},  // division by zero
-      {"1 1 - 1 1 - :", std::nullopt},
-      {"", std::nullopt},
-      {"   ", std::nullopt},
-      {"+", std::nullopt},
-      {"1 +", std::nullopt},
-      {"1 2", std::nullopt},  // a number left without an operation
-      {"1 2 + +", std::nullopt},
-      {"2 3 /", std::nullopt},  // unknown elements
-      {"2 3 x", std::nullopt},
-      {"3x 1 +", std::nullopt},
-      {"2.5 1 +", std::nullopt},
-      {"1e3", std::nullopt},
-      {"--5", std::nullopt},
-      {"99999999999999999999", std::nullopt},
+      {"-5", -5},
+      {"+5 1 -", 4},  // signed numbers; a lone sign is an operation
+      {"-5 -5 -", 0},
+      {"  12 \t 30\n+\r\n", 42},  // any white space parts the elements
+      {"\v1\f2 +", 3},
+      {"1000 1000 * 1000 * 1000 * 1000 * 1000 *", 1000000000000000000LL},
+      {"-1000 1000 * 1000 * 1000 * 1000 * 1000 *", -1000000000000000000LL},
+      {"-1000 -1000 - 1000 1000 - -", 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(onp(c.expression), c.expected) << '"' << c.expression << '"';
 }
 
 // A random expression tree with the given number of numbers, written in ONP
-// into `tokens`; its value computed with the language's own operators, or
-// nothing when some division has a zero divisor.
-std::optional<long long> randomExpression(std::mt19937& gen, int numbers,
-                                          std::vector<std::string>& tokens) {
+// into `tokens`; its value computed with the language's own operators.
+long long randomExpression(std::mt19937& gen, int numbers, std::vector<std::string>& tokens) {
   if (numbers == 1) {
     std::uniform_int_distribution<int> small(-3, 3), wide(-1000, 1000);
-    const long long x = gen() % 2 ? small(gen) : wide(gen);
-    tokens.push_back(std::to_string(x));
+    long long x = gen() % 2 ? small(gen) : wide(gen);
+    if (gen() % 8 == 0) x = gen() % 2 ? 1000 : -1000;
+    tokens.push_back((x >= 0 && gen() % 4 == 0 ? "+" : "") + std::to_string(x));
     return x;
   }
   const int left = std::uniform_int_distribution<int>(1, numbers - 1)(gen);
-  const auto a = randomExpression(gen, left, tokens);
-  const auto b = randomExpression(gen, numbers - left, tokens);
-  const char op = "+-*:"[gen() % 4];
+  const long long a = randomExpression(gen, left, tokens);
+  const long long b = randomExpression(gen, numbers - left, tokens);
+  const char op = "+-*"[gen() % 3];
   tokens.push_back(std::string(1, op));
-  if (!a || !b) return std::nullopt;
-  switch (op) {
-    case '+':
-      return *a + *b;
-    case '-':
-      return *a - *b;
-    case '*':
-      return *a * *b;
-  }
-  if (*b == 0) return std::nullopt;
-  return *a / *b;
-}
-
-std::string joined(const std::vector<std::string>& tokens, std::mt19937& gen) {
-  std::string text(gen() % 2, ' ');
-  for (const auto& t : tokens) text += t + std::string(1 + gen() % 3, ' ');
-  return text;
+  return op == '+' ? a + b : op == '-' ? a - b : a * b;
 }
 
 TEST(Teksty_ONP, RandomExpressionsAgainstTheirTrees) {
-  content_testing::TimeLimit limit("wartoscONP", std::chrono::seconds(120));
   std::mt19937 gen(308);
-  int rejected = 0;
+  const std::string white = " \t\n\r\v\f";
   for (int trial = 0; trial < 5000; ++trial) {
     std::vector<std::string> tokens;
-    const auto expected = randomExpression(gen, 1 + trial % 6, tokens);
-    EXPECT_EQ(onp(joined(tokens, gen)), expected) << joined(tokens, gen);
-    rejected += !expected;
-    // one element less leaves an operation without its argument or a
-    // number without its operation: never a valid expression
-    tokens.erase(tokens.begin() + gen() % tokens.size());
-    EXPECT_EQ(onp(joined(tokens, gen)), std::nullopt) << joined(tokens, gen);
+    const long long expected = randomExpression(gen, 1 + trial % 6, tokens);
+    std::string text = randomText(gen, white, 2);
+    for (const auto& t : tokens)
+      text += t + white[gen() % white.size()] + randomText(gen, white, 2);
+    EXPECT_EQ(onp(text), expected) << text;
   }
-  // both outcomes occur, so the division by zero path is exercised
-  EXPECT_GT(rejected, 100);
-  EXPECT_LT(rejected, 2500);
 }
 
 // Roman numerals digit by digit: a reference that shares no table walk with
@@ -332,16 +299,11 @@ std::string romanReference(int n) {
          units[n % 10];
 }
 
-TEST(Teksty_Rzymskie, EveryNumberBothWays) {
-  content_testing::TimeLimit limit("naRzymska, zRzymskiej", std::chrono::seconds(120));
+TEST(Teksty_Rzymskie, EveryNumberOfTheRange) {
   EXPECT_EQ(t3_9::naRzymska(1994), "MCMXCIV");
+  EXPECT_EQ(t3_9::naRzymska(3999), "MMMCMXCIX");
   EXPECT_EQ(t3_9::naRzymska(0), "");
-  EXPECT_EQ(t3_9::zRzymskiej(""), 0);
-  for (int n = 1; n <= 3999; ++n) {
-    const std::string roman = romanReference(n);
-    ASSERT_EQ(t3_9::naRzymska(n), roman) << n;
-    ASSERT_EQ(t3_9::zRzymskiej(roman), n) << roman;
-  }
+  for (int n = 1; n <= 3999; ++n) ASSERT_EQ(t3_9::naRzymska(n), romanReference(n)) << n;
 }
 
 }  // namespace

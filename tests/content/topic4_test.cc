@@ -1,12 +1,13 @@
 // Compression and encryption: every shipped file is compiled here in a
-// namespace of its own; each cipher is checked on seeded random texts
-// against a reference written another way and by decoding what it encoded,
-// and RSA on whole ranges of messages of keys up to its stated size.
+// namespace of its own (Vigenere together with Caesar's shift, which it
+// calls); each cipher is checked on seeded random texts against a reference
+// written another way and by decoding what it encoded, Huffman's codes
+// against the cheapest prefix code, and RSA's power and signature on whole
+// ranges of messages of keys up to its stated size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include <queue>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,8 +29,9 @@ namespace t4_2 {
 #include "ALGORYTMY KOMPRESJII I SZYFROWANIA/2.txt"
 }
 namespace t4_3 {
+#include "ALGORYTMY KOMPRESJII I SZYFROWANIA/1.txt"
 #include "ALGORYTMY KOMPRESJII I SZYFROWANIA/3.txt"
-}
+}  // namespace t4_3
 namespace t4_4 {
 #include "ALGORYTMY KOMPRESJII I SZYFROWANIA/4.txt"
 }
@@ -71,6 +74,11 @@ std::string substitute(std::string text, const std::string& from, const std::str
   return text;
 }
 
+// Decoding as the file's comment says: encrypting with 26 - key % 26.
+std::string decodeCaesar(const std::string& secret, int key) {
+  return t4_1::szyfrujCezar(secret, 26 - key % 26);
+}
+
 TEST(Szyfry_Cezar, KnownShifts) {
   struct Case {
     const char* plain;
@@ -89,7 +97,7 @@ TEST(Szyfry_Cezar, KnownShifts) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(t4_1::szyfrujCezar(c.plain, c.key), c.secret) << c.plain << " " << c.key;
-    EXPECT_EQ(t4_1::deszyfrujCezar(c.secret, c.key), c.plain) << c.secret << " " << c.key;
+    EXPECT_EQ(decodeCaesar(c.secret, c.key), c.plain) << c.secret << " " << c.key;
   }
 }
 
@@ -109,7 +117,11 @@ TEST(Szyfry_Cezar, RandomTextsAndKeysAgainstARotatedAlphabet) {
     std::rotate(lower.begin(), lower.begin() + shift, lower.end());
     const std::string expected = substitute(text, kUpper + kLower, upper + lower);
     EXPECT_EQ(t4_1::szyfrujCezar(text, key), expected) << key;
-    EXPECT_EQ(t4_1::deszyfrujCezar(expected, key), text) << key;
+    EXPECT_EQ(decodeCaesar(expected, key), text) << key;
+    if (trial % 7 == 0) {  // key and key + 26 encrypt alike
+      const int other = key > INT_MAX - 26 ? key - 26 : key + 26;
+      EXPECT_EQ(t4_1::szyfrujCezar(text, other), expected) << key;
+    }
   }
 }
 
@@ -128,15 +140,17 @@ TEST(Szyfry_Atbash, MirrorsTheAlphabetAndUndoesItself) {
 }
 
 TEST(Szyfry_Vigenere, KnownExamples) {
-  EXPECT_EQ(t4_3::szyfrujVigenere("ATTACKATDAWN", "LEMON"), "LXFOPVEFRNHR");
+  EXPECT_EQ(t4_3::vigenere("ATTACKATDAWN", "LEMON", false), "LXFOPVEFRNHR");
   // blanks and other characters use up no letter of the key
-  EXPECT_EQ(t4_3::szyfrujVigenere("ATTACK AT DAWN!", "LEMON"), "LXFOPV EF RNHR!");
-  EXPECT_EQ(t4_3::deszyfrujVigenere("LXFOPVEFRNHR", "LEMON"), "ATTACKATDAWN");
-  EXPECT_EQ(t4_3::szyfrujVigenere("HELLO", ""), "HELLO");
-  EXPECT_EQ(t4_3::szyfrujVigenere("abc", "KLUCZ"), "abc");  // only capitals
+  EXPECT_EQ(t4_3::vigenere("ATTACK AT DAWN!", "LEMON", false), "LXFOPV EF RNHR!");
+  EXPECT_EQ(t4_3::vigenere("LXFOPVEFRNHR", "LEMON", true), "ATTACKATDAWN");
+  EXPECT_EQ(t4_3::vigenere("HELLO", "", false), "HELLO");
+  EXPECT_EQ(t4_3::vigenere("HELLO", "", true), "HELLO");
+  EXPECT_EQ(t4_3::vigenere("abc", "KLUCZ", false), "abc");  // only capitals
+  EXPECT_EQ(t4_3::vigenere("ZZZ", "Z", false), "YYY");
 }
 
-TEST(Szyfry_Vigenere, EachCapitalIsACaesarShiftByTheNextKeyLetter) {
+TEST(Szyfry_Vigenere, EachCapitalShiftedByTheNextKeyLetterAndBack) {
   std::mt19937 gen(403);
   for (int trial = 0; trial < 3000; ++trial) {
     const std::string text = randomText(gen, "ABMYZ az1,\xC4\xFF", 30);
@@ -145,19 +159,19 @@ TEST(Szyfry_Vigenere, EachCapitalIsACaesarShiftByTheNextKeyLetter) {
     std::string expected = text;
     std::size_t used = 0;
     for (char& c : expected)
-      if ('A' <= c && c <= 'Z')
-        c = t4_1::szyfrujCezar(std::string(1, c), key[used++ % key.size()] - 'A')[0];
-    EXPECT_EQ(t4_3::szyfrujVigenere(text, key), expected) << text << " | " << key;
-    EXPECT_EQ(t4_3::deszyfrujVigenere(expected, key), text) << text << " | " << key;
+      if ('A' <= c && c <= 'Z') c = kUpper[(c - 'A' + key[used++ % key.size()] - 'A') % 26];
+    EXPECT_EQ(t4_3::vigenere(text, key, false), expected) << text << " | " << key;
+    EXPECT_EQ(t4_3::vigenere(expected, key, true), text) << text << " | " << key;
   }
 }
 
 TEST(Szyfry_Kolumnowy, KnownTables) {
-  EXPECT_EQ(t4_4::szyfrujKolumnowo("ALAMAKOTA", 3), "AMOLATAKA");
-  EXPECT_EQ(t4_4::szyfrujKolumnowo("ABCDEFG", 3), "ADGBECF");  // a short last row
-  EXPECT_EQ(t4_4::deszyfrujKolumnowo("ADGBECF", 3), "ABCDEFG");
-  EXPECT_EQ(t4_4::szyfrujKolumnowo("ABC", 1000), "ABC");  // more columns than letters
-  EXPECT_EQ(t4_4::szyfrujKolumnowo("", 4), "");
+  EXPECT_EQ(t4_4::kolumnowo("ALAMAKOTA", 3, false), "AMOLATAKA");
+  EXPECT_EQ(t4_4::kolumnowo("ABCDEFG", 3, false), "ADGBECF");  // a short last row
+  EXPECT_EQ(t4_4::kolumnowo("ADGBECF", 3, true), "ABCDEFG");
+  EXPECT_EQ(t4_4::kolumnowo("ABC", 1000000, false), "ABC");  // more columns than letters
+  EXPECT_EQ(t4_4::kolumnowo("ABC", 1000000, true), "ABC");
+  EXPECT_EQ(t4_4::kolumnowo("", 4, false), "");
 }
 
 TEST(Szyfry_Kolumnowy, ColumnOrderIsAStableSortByColumnAndDecodingUndoesIt) {
@@ -166,24 +180,23 @@ TEST(Szyfry_Kolumnowy, ColumnOrderIsAStableSortByColumnAndDecodingUndoesIt) {
   for (int trial = 0; trial < 3000; ++trial) {
     const std::string text = randomText(gen, bytes, 60);
     int k = 1 + static_cast<int>(gen() % 70);
-    if (trial % 10 == 0) k = 1000;
+    if (trial % 100 == 0) k = 1000000;
     if (trial % 10 == 1) k = 1;
     std::vector<int> order(text.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [k](int a, int b) { return a % k < b % k; });
     std::string expected;
     for (int i : order) expected += text[i];
-    const std::string secret = t4_4::szyfrujKolumnowo(text, k);
+    const std::string secret = t4_4::kolumnowo(text, k, false);
     EXPECT_EQ(secret, expected) << k;
-    EXPECT_EQ(t4_4::deszyfrujKolumnowo(secret, k), text) << k;
+    EXPECT_EQ(t4_4::kolumnowo(secret, k, true), text) << k;
   }
 }
 
-TEST(Szyfry_Xor, KeyComesBackAndHexMatchesPrintf) {
+TEST(Szyfry_Xor, EachByteMeetsItsKeyByteAndTheKeyUndoesIt) {
   EXPECT_EQ(t4_5::szyfrXor("A", " "), "a");  // 0x41 ^ 0x20 = 0x61
   EXPECT_EQ(t4_5::szyfrXor("tekst", ""), "tekst");
-  EXPECT_EQ(t4_5::szesnastkowo(std::string("\x00\x0f\xf0\xff\x7e", 5)), "000FF0FF7E");
-  EXPECT_EQ(t4_5::szesnastkowo(""), "");
+  EXPECT_EQ(t4_5::szyfrXor("", "klucz"), "");
   std::mt19937 gen(405);
   const std::string bytes = allBytes();
   for (int trial = 0; trial < 3000; ++trial) {
@@ -195,13 +208,6 @@ TEST(Szyfry_Xor, KeyComesBackAndHexMatchesPrintf) {
     for (std::size_t i = 0; i < text.size(); ++i)
       EXPECT_EQ(static_cast<char>(secret[i] ^ text[i]), key[i % key.size()]) << i;
     EXPECT_EQ(t4_5::szyfrXor(secret, key), text);
-    std::string hex;
-    for (unsigned char b : secret) {
-      char two[3];
-      std::snprintf(two, sizeof two, "%02X", b);
-      hex += two;
-    }
-    EXPECT_EQ(t4_5::szesnastkowo(secret), hex);
   }
 }
 
@@ -213,28 +219,20 @@ const std::map<char, std::string> kMorse = {
     {'S', "..."},  {'T', "-"},    {'U', "..-"},  {'V', "...-"}, {'W', ".--"},  {'X', "-..-"},
     {'Y', "-.--"}, {'Z', "--.."}};
 
-TEST(Szyfry_Morse, RandomTextsAgainstTheAlphabetAndBack) {
-  EXPECT_EQ(t4_6::naMorsea("SOS"), "... --- ...");
-  EXPECT_EQ(t4_6::naMorsea("ala ma"), ".- .-.. .- | -- .-");
+TEST(Szyfry_Morse, CapitalsAndBlanksAgainstTheAlphabet) {
+  EXPECT_EQ(t4_6::naMorsea("SOS"), "... --- ... ");
+  EXPECT_EQ(t4_6::naMorsea("ALA MA"), ".- .-.. .- | -- .- ");
   EXPECT_EQ(t4_6::naMorsea(""), "");
-  EXPECT_EQ(t4_6::zMorsea(""), "");
+  EXPECT_EQ(t4_6::naMorsea("ala, 9!@["), "| ");  // everything but capitals and blanks is left out
   std::mt19937 gen(406);
   for (int trial = 0; trial < 3000; ++trial) {
-    const std::string text =
-        randomText(gen, trial % 2 ? kUpper + kLower + "  " : "aEz Q,9\xC4", 20);
-    std::vector<std::string> words;
-    std::string kept;  // the letters in capitals and the blanks
-    for (char c : text) {
-      const char u = static_cast<char>(('a' <= c && c <= 'z') ? c - 'a' + 'A' : c);
-      if (u == ' ') words.push_back("|");
-      if (kMorse.count(u)) words.push_back(kMorse.at(u));
-      if (u == ' ' || kMorse.count(u)) kept += u;
-    }
+    const std::string text = randomText(gen, trial % 2 ? kUpper + "  " : "AEZ Qaz,9\xC4@[", 20);
     std::string expected;
-    for (const auto& w : words) expected += (expected.empty() ? "" : " ") + w;
-    const std::string code = t4_6::naMorsea(text);
-    EXPECT_EQ(code, expected) << text;
-    EXPECT_EQ(t4_6::zMorsea(code), kept) << code;
+    for (char c : text) {
+      if (c == ' ') expected += "| ";
+      if (kMorse.count(c)) expected += kMorse.at(c) + " ";
+    }
+    EXPECT_EQ(t4_6::naMorsea(text), expected) << text;
   }
 }
 
@@ -250,19 +248,15 @@ TEST(Szyfry_Rle, KnownCompressions) {
       {std::string(12, 'X'), "12X"},  // a count of two digits
       {std::string(100, 'a') + "b", "100a1b"},
       {"  x", "2 1x"},
+      {"1112", "3112"},  // any characters, digits too
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(t4_7::kompresujRLE(c.plain), c.packed) << c.plain;
-    EXPECT_EQ(t4_7::dekompresujRLE(c.packed), c.plain) << c.packed;
-  }
+  for (const auto& c : cases) EXPECT_EQ(t4_7::kompresujRLE(c.plain), c.packed) << c.plain;
 }
 
-TEST(Szyfry_Rle, RandomRunsAgainstAdjacentFindAndBack) {
-  content_testing::TimeLimit limit("kompresujRLE, dekompresujRLE", std::chrono::seconds(120));
+TEST(Szyfry_Rle, RandomRunsAgainstAdjacentFind) {
+  content_testing::TimeLimit limit("kompresujRLE", std::chrono::seconds(120));
   std::mt19937 gen(407);
-  std::string bytes;
-  for (int b = 0; b < 256; ++b)
-    if (b < '0' || b > '9') bytes += static_cast<char>(b);
+  const std::string bytes = allBytes();
   for (int trial = 0; trial < 2000; ++trial) {
     std::string text;
     const int runs = static_cast<int>(gen() % 8);
@@ -275,23 +269,19 @@ TEST(Szyfry_Rle, RandomRunsAgainstAdjacentFindAndBack) {
       expected += std::to_string(next - at) + *at;
       at = next;
     }
-    const std::string code = t4_7::kompresujRLE(text);
-    EXPECT_EQ(code, expected);
-    EXPECT_EQ(t4_7::dekompresujRLE(code), text);
+    EXPECT_EQ(t4_7::kompresujRLE(text), expected);
   }
 }
 
-// The codes of the characters that occur in `text`; no other character may
-// have one.
-std::map<unsigned char, std::string> usedCodes(const std::string& text) {
-  const std::vector<std::string> all = t4_8::kodyHuffmana(text);
-  EXPECT_EQ(all.size(), 256u);
-  std::map<unsigned char, std::string> codes;
-  for (int c = 0; c < 256 && c < static_cast<int>(all.size()); ++c) {
-    const bool occurs = text.find(static_cast<char>(c)) != std::string::npos;
-    EXPECT_EQ(all[c].empty(), !occurs) << "character " << c;
-    if (occurs) codes[static_cast<unsigned char>(c)] = all[c];
-  }
+// The codes for the counts of each character, checked to hold exactly one
+// code for each character of the forest.
+std::map<char, std::string> huffman(const std::map<char, int>& counts) {
+  std::vector<std::pair<int, std::string>> forest;
+  for (const auto& [c, n] : counts) forest.push_back({n, std::string(1, c)});
+  std::map<char, std::string> codes;
+  t4_8::kodyHuffmana(forest, codes);
+  EXPECT_EQ(codes.size(), counts.size());
+  for (const auto& [c, code] : codes) EXPECT_TRUE(counts.count(c)) << "a code for " << int(c);
   return codes;
 }
 
@@ -334,49 +324,67 @@ long long bruteForceCost(const std::vector<long long>& weights) {
 }
 
 TEST(Szyfry_Huffman, TextbookFrequencies) {
-  const std::string text = std::string(45, 'a') + std::string(13, 'b') + std::string(12, 'c') +
-                           std::string(16, 'd') + std::string(9, 'e') + std::string(5, 'f');
-  const auto codes = usedCodes(text);
-  const std::map<unsigned char, std::size_t> lengths = {{'a', 1}, {'b', 3}, {'c', 3},
-                                                        {'d', 3}, {'e', 4}, {'f', 4}};
+  const auto codes = huffman({{'a', 45}, {'b', 13}, {'c', 12}, {'d', 16}, {'e', 9}, {'f', 5}});
+  const std::map<char, std::size_t> lengths = {{'a', 1}, {'b', 3}, {'c', 3},
+                                               {'d', 3}, {'e', 4}, {'f', 4}};
   for (const auto& [c, len] : lengths) EXPECT_EQ(codes.at(c).size(), len) << c;
-  EXPECT_EQ(usedCodes("zzzz").at('z'), "0");  // a single symbol still gets one bit
-  EXPECT_TRUE(usedCodes("").empty());
+  const auto two = huffman({{'x', 7}, {'y', 7}});
+  EXPECT_EQ(two.at('x').size() + two.at('y').size(), 2u);
+  EXPECT_NE(two.at('x'), two.at('y'));
 }
 
-TEST(Szyfry_Huffman, RandomTextsGetOptimalPrefixFreeCodes) {
+// The properties the file states, for the codes of `counts`: prefix-free,
+// no more frequent character with a longer code, as few bits as the
+// cheapest prefix code.
+void expectHuffmanProperties(const std::map<char, int>& counts, const std::string& what) {
+  const auto codes = huffman(counts);
+  std::vector<long long> weights;
+  long long bits = 0;
+  for (const auto& [c, code] : codes) {
+    EXPECT_FALSE(code.empty()) << what;
+    EXPECT_EQ(code.find_first_not_of("01"), std::string::npos) << code;
+    for (const auto& [d, other] : codes) {
+      if (c == d) continue;
+      EXPECT_NE(other.compare(0, code.size(), code), 0) << code << " begins " << other << what;
+      if (counts.at(c) > counts.at(d)) {
+        EXPECT_LE(code.size(), other.size())
+            << "a more frequent character has a longer code " << what;
+      }
+    }
+    weights.push_back(counts.at(c));
+    bits += weights.back() * static_cast<long long>(code.size());
+  }
+  EXPECT_EQ(bits, heapCost(weights)) << what;
+  if (weights.size() <= 6) {
+    EXPECT_EQ(bits, bruteForceCost(weights)) << what;
+  }
+}
+
+TEST(Szyfry_Huffman, RandomCountsGetOptimalPrefixFreeCodes) {
   content_testing::TimeLimit limit("kodyHuffmana", std::chrono::seconds(120));
   std::mt19937 gen(408);
   const std::string bytes = allBytes();
   for (int trial = 0; trial < 1500; ++trial) {
-    const int kinds = 1 + static_cast<int>(gen() % (trial % 3 ? 6 : 40));
-    std::string symbols;
-    while (static_cast<int>(symbols.size()) < kinds) {
-      const char c = bytes[gen() % bytes.size()];
-      if (symbols.find(c) == std::string::npos) symbols += c;
-    }
-    std::string text;
-    for (char c : symbols) text += std::string(1 + gen() % (gen() % 2 ? 3 : 60), c);
-    std::shuffle(text.begin(), text.end(), gen);
-
-    const auto codes = usedCodes(text);
-    ASSERT_EQ(static_cast<int>(codes.size()), kinds);
-    std::vector<long long> weights;
-    long long bits = 0;
-    for (const auto& [c, code] : codes) {
-      EXPECT_EQ(code.find_first_not_of("01"), std::string::npos) << code;
-      for (const auto& [d, other] : codes)
-        if (c != d) {
-          EXPECT_NE(other.compare(0, code.size(), code), 0) << code << " begins " << other;
-        }
-      weights.push_back(std::count(text.begin(), text.end(), static_cast<char>(c)));
-      bits += weights.back() * static_cast<long long>(code.size());
-    }
-    EXPECT_EQ(bits, heapCost(weights)) << "trial " << trial;
-    if (kinds <= 6) {
-      EXPECT_EQ(bits, bruteForceCost(weights)) << "trial " << trial;
-    }
+    const int kinds = 2 + static_cast<int>(gen() % (trial % 3 ? 5 : 60));
+    std::map<char, int> counts;
+    while (static_cast<int>(counts.size()) < kinds)
+      counts[bytes[gen() % bytes.size()]] = 1 + static_cast<int>(gen() % (gen() % 2 ? 3 : 60));
+    expectHuffmanProperties(counts, "trial " + std::to_string(trial));
   }
+}
+
+TEST(Szyfry_Huffman, CountsThatSumToTheStatedLimit) {
+  expectHuffmanProperties({{'a', 500000000}, {'b', 500000000}}, "two halves");
+  expectHuffmanProperties({{'a', 999999999}, {'b', 1}}, "one large");
+  // powers of two: the deepest tree, one character on each level
+  std::map<char, int> powers;
+  int sum = 0;
+  for (int i = 0; i < 29; ++i) {
+    powers[static_cast<char>('A' + i)] = 1 << i;
+    sum += 1 << i;
+  }
+  powers['~'] = 1000000000 - sum;
+  expectHuffmanProperties(powers, "powers of two");
 }
 
 // Primes up to the largest p * q that the RSA file takes.
@@ -391,7 +399,7 @@ std::vector<int> primesUpTo(int limit) {
   return primes;
 }
 
-// m^e mod n by squaring in 64 bits: the reference for encryption.
+// m^e mod n by squaring in 64 bits: the reference for the modular power.
 long long powerReference(long long m, long long e, long long n) {
   long long result = 1 % n;
   for (m %= n; e > 0; e >>= 1, m = m * m % n)
@@ -399,74 +407,76 @@ long long powerReference(long long m, long long e, long long n) {
   return result;
 }
 
-void expectKey(int p, int q, int e, const t4_9::KluczRSA& key) {
-  const int phi = (p - 1) * (q - 1);
-  EXPECT_EQ(key.n, p * q);
-  EXPECT_EQ(key.e, e);
-  if (std::gcd(e, phi) != 1) {
-    EXPECT_EQ(key.d, 0) << p << " " << q << " " << e;
-  } else {
-    EXPECT_TRUE(0 < key.d && key.d < phi) << key.d;
-    EXPECT_EQ(1LL * e * key.d % phi, 1) << p << " " << q << " " << e;
+// The private exponent of e, by the extended Euclidean algorithm; 0 when e
+// shares a divisor with phi.
+int inverse(int e, int phi) {
+  long long r0 = phi, r1 = e, t0 = 0, t1 = 1;
+  while (r1 != 0) {
+    const long long q = r0 / r1;
+    std::tie(r0, r1) = std::make_pair(r1, r0 - q * r1);
+    std::tie(t0, t1) = std::make_pair(t1, t0 - q * t1);
   }
+  return r0 == 1 ? static_cast<int>((t0 % phi + phi) % phi) : 0;
 }
 
-TEST(Szyfry_Rsa, TextbookKey) {
-  const t4_9::KluczRSA key = t4_9::kluczRSA(61, 53, 17);
-  EXPECT_EQ(key.n, 3233);
-  EXPECT_EQ(key.d, 2753);
-  EXPECT_EQ(t4_9::szyfrujRSA(65, key), 2790);
-  EXPECT_EQ(t4_9::deszyfrujRSA(2790, key), 65);
-  EXPECT_EQ(t4_9::kluczRSA(61, 53, 13 * 5).d, 0);  // 65 shares 5 and 13 with 3120
+TEST(Szyfry_Rsa, TextbookKeyAndSignature) {
+  // the key of the comment: n = 61 * 53, e * d leaves 1 when divided by 60 * 52
+  EXPECT_EQ(61 * 53, 3233);
+  EXPECT_EQ(17 * 2753 % (60 * 52), 1);
+  EXPECT_EQ(t4_9::potegaModulo(65, 17, 3233), 2790);
+  EXPECT_EQ(t4_9::potegaModulo(2790, 2753, 3233), 65);
+  // the signature of the comment: s = m^d mod n, checked by s^e mod n == m
+  const int signature = t4_9::potegaModulo(65, 2753, 3233);
+  EXPECT_EQ(t4_9::potegaModulo(signature, 17, 3233), 65);
+  EXPECT_NE(t4_9::potegaModulo(signature + 1, 17, 3233), 65);  // a forged signature fails
+  EXPECT_EQ(t4_9::potegaModulo(0, 0, 3233), 1);
+  EXPECT_EQ(t4_9::potegaModulo(3232, 2, 3233), 1);
 }
 
-TEST(Szyfry_Rsa, EveryExponentOfAKeyAndEveryMessageOfSmallKeys) {
-  content_testing::TimeLimit limit("kluczRSA, szyfrujRSA, deszyfrujRSA", std::chrono::seconds(120));
-  for (int e = 2; e < 60 * 52; ++e) expectKey(61, 53, e, t4_9::kluczRSA(61, 53, e));
+TEST(Szyfry_Rsa, PowerAgainstSquaringInWideIntegers) {
+  content_testing::TimeLimit limit("potegaModulo", std::chrono::seconds(120));
   std::mt19937 gen(409);
-  const std::vector<int> primes = primesUpTo(50);
-  for (int trial = 0; trial < 40; ++trial) {
-    const int p = primes[gen() % primes.size()];
-    const int q = primes[gen() % primes.size()];
-    const int phi = (p - 1) * (q - 1);
-    if (p == q || phi < 3) continue;
-    int e = 2 + static_cast<int>(gen() % (phi - 2));
-    while (std::gcd(e, phi) != 1) e = 2 + static_cast<int>(gen() % (phi - 2));
-    const t4_9::KluczRSA key = t4_9::kluczRSA(p, q, e);
-    expectKey(p, q, e, key);
-    for (int m = 0; m < key.n; ++m) {
-      const int c = t4_9::szyfrujRSA(m, key);
-      ASSERT_EQ(c, powerReference(m, e, key.n)) << m;
-      ASSERT_EQ(t4_9::deszyfrujRSA(c, key), m) << p << " " << q << " " << e << " " << m;
-    }
+  for (int trial = 0; trial < 20000; ++trial) {
+    const int n =
+        trial % 4 == 0 ? 46340 - static_cast<int>(gen() % 3) : 2 + static_cast<int>(gen() % 46339);
+    int a = static_cast<int>(gen() % n);
+    if (trial % 5 == 0) a = n - 1;
+    int w = static_cast<int>(gen() % (trial % 3 ? 100 : INT_MAX));
+    if (trial % 11 == 0) w = INT_MAX;
+    ASSERT_EQ(t4_9::potegaModulo(a, w, n), powerReference(a, w, n)) << a << " " << w << " " << n;
   }
 }
 
-TEST(Szyfry_Rsa, KeysAtTheLargestStatedSize) {
-  content_testing::TimeLimit limit("kluczRSA, szyfrujRSA, deszyfrujRSA", std::chrono::seconds(120));
+TEST(Szyfry_Rsa, EveryMessageOfSmallKeysAndKeysAtTheLargestSize) {
+  content_testing::TimeLimit limit("potegaModulo", std::chrono::seconds(120));
   std::mt19937 gen(410);
   const std::vector<int> primes = primesUpTo(46340 / 2);
   int keys = 0;
-  for (int trial = 0; keys < 12; ++trial) {
-    // q the largest prime with p * q <= 46340, so that n is at the edge
-    const int p = primes[gen() % 60];
-    int q = 0;
-    for (int r : primes)
-      if (r != p && p * r <= 46340) q = r;
-    if (q == 0) continue;
-    const int phi = (p - 1) * (q - 1);
-    const int e = trial % 4 == 0 ? phi - 1 : 2 + static_cast<int>(gen() % (phi - 3));
-    const t4_9::KluczRSA key = t4_9::kluczRSA(p, q, e);
-    expectKey(p, q, e, key);
-    if (key.d == 0) continue;
+  for (int trial = 0; keys < 60; ++trial) {
+    const bool large = trial % 2 == 1;
+    const int p = primes[gen() % (large ? 60 : 15)];
+    int q = primes[gen() % 15];
+    if (large)  // the largest prime with p * q <= 46340, so that n is at the edge
+      for (int r : primes)
+        if (r != p && p * r <= 46340) q = r;
+    if (p == q) continue;
+    const int n = p * q, phi = (p - 1) * (q - 1);
+    if (phi < 4) continue;
+    const int e = trial % 4 == 1 ? phi - 1 : 2 + static_cast<int>(gen() % (phi - 3));
+    const int d = inverse(e, phi);
+    if (d == 0) continue;
     ++keys;
-    const int edges[] = {0, 1, 2, p, q, key.n - p, key.n - 2, key.n - 1};
-    std::vector<int> messages(std::begin(edges), std::end(edges));
-    for (int i = 0; i < 12; ++i) messages.push_back(static_cast<int>(gen() % key.n));
+    std::vector<int> messages = {0, 1, 2, p, q, n - p, n - 2, n - 1};
+    for (int i = 0; i < 40; ++i) messages.push_back(static_cast<int>(gen() % n));
+    if (!large)
+      for (int m = 0; m < n; ++m) messages.push_back(m);
     for (int m : messages) {
-      const int c = t4_9::szyfrujRSA(m, key);
-      ASSERT_EQ(c, powerReference(m, e, key.n)) << p << " " << q << " " << e << " " << m;
-      ASSERT_EQ(t4_9::deszyfrujRSA(c, key), m) << p << " " << q << " " << e << " " << m;
+      const int c = t4_9::potegaModulo(m, e, n);
+      ASSERT_EQ(t4_9::potegaModulo(c, d, n), m) << p << " " << q << " " << e << " " << m;
+      const int s = t4_9::potegaModulo(m, d, n);
+      ASSERT_EQ(t4_9::potegaModulo(s, e, n), m) << p << " " << q << " " << e << " " << m;
+      // another signature of the same message fails the check
+      ASSERT_NE(t4_9::potegaModulo((s + 1) % n, e, n), m) << p << " " << q << " " << m;
     }
   }
 }

@@ -1,6 +1,6 @@
 // Geometric properties: every shipped file is compiled here; a file that
-// calls an earlier one (the orientation test of 3, the on-segment test of 4)
-// is included together with it in one namespace. The answers are checked on
+// calls another (the point and orientation test of 3, the on-segment test
+// of 4) is included together with it in one namespace. The answers are checked on
 // whole small grids and on seeded random points up to the stated coordinate
 // limits, against references written differently from the taught code and
 // computed in 128-bit integers, so that they cannot overflow where the
@@ -14,17 +14,19 @@
 #include <functional>
 #include <numbers>
 #include <numeric>
-#include <ostream>
 #include <random>
 #include <set>
-#include <utility>
 #include <vector>
 
 #include "time_limit.h"
 
+// A file comes behind the files it calls, so the includes keep their order.
+// clang-format off
 namespace t5_1 {
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/1.txt"
-}
+}  // namespace t5_1
+// clang-format on
 namespace t5_2 {
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/2.txt"
 }
@@ -41,8 +43,9 @@ namespace t5_5 {
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/5.txt"
 }  // namespace t5_5
 namespace t5_6 {
+#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/6.txt"
-}
+}  // namespace t5_6
 namespace t5_7 {
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/4.txt"
@@ -54,7 +57,6 @@ namespace t5_8 {
 }  // namespace t5_8
 namespace t5_9 {
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/3.txt"
-#include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/4.txt"
 #include "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE/9.txt"
 }  // namespace t5_9
 
@@ -70,8 +72,6 @@ struct Pt {
   bool operator<(const Pt& o) const { return x < o.x || (x == o.x && y < o.y); }
   bool operator==(const Pt& o) const { return x == o.x && y == o.y; }
 };
-
-void PrintTo(const Pt& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
 
 template <class P>
 P as(Pt p) {
@@ -485,80 +485,81 @@ TEST(Geometria_Pole, LargePolygonsAgainstWideIntegers) {
                    static_cast<double>(twiceAreaReference(circle)) / 2);
 }
 
-// Reference corners of the hull: the points that lie in no closed triangle
-// of three other points (flat ones, which cover just their segments,
-// included), nor on the segment of two others; a copy of a point is no
-// other point.
-std::set<Pt> hullCorners(const std::vector<Pt>& all) {
-  const std::set<Pt> distinct(all.begin(), all.end());
-  const std::vector<Pt> pts(distinct.begin(), distinct.end());
-  std::set<Pt> corners;
-  const std::size_t n = pts.size();
+// Convex when every side has all the vertices on one side of its line or
+// on it: a reference that looks at whole sides, not at turns.
+bool convexReference(const std::vector<Pt>& w) {
+  const std::size_t n = w.size();
   for (std::size_t i = 0; i < n; ++i) {
-    bool covered = false;
-    for (std::size_t a = 0; a < n && !covered; ++a)
-      for (std::size_t b = a + 1; b < n && !covered; ++b) {
-        if (a == i || b == i) continue;
-        covered = onSegmentReference(pts[a], pts[b], pts[i]);
-        for (std::size_t c = b + 1; c < n && !covered; ++c)
-          if (c != i) covered = inTriangle(pts[a], pts[b], pts[c], pts[i]);
-      }
-    if (!covered) corners.insert(pts[i]);
-  }
-  return corners;
-}
-
-std::vector<Pt> hullOf(const std::vector<Pt>& pts) {
-  std::vector<Pt> out;
-  for (const auto& q : t5_9::otoczkaWypukla(asPolygon<t5_9::Punkt>(pts))) out.push_back({q.x, q.y});
-  return out;
-}
-
-TEST(Geometria_Otoczka, KnownSets) {
-  content_testing::TimeLimit limit("otoczkaWypukla", std::chrono::seconds(120));
-  using V = std::vector<Pt>;
-  // a square with points inside, on its edges and twice, in a scrambled order
-  const V square = {{2, 2}, {4, 4}, {0, 2}, {4, 0}, {1, 3}, {0, 0},
-                    {2, 0}, {0, 4}, {4, 2}, {3, 1}, {2, 4}, {0, 0}};
-  EXPECT_EQ(hullOf(square), (V{{0, 0}, {4, 0}, {4, 4}, {0, 4}}));
-  EXPECT_EQ(hullOf({{-5, -5}, {5, -5}, {0, 5}, {0, 0}, {-1, -4}}), (V{{-5, -5}, {5, -5}, {0, 5}}));
-  EXPECT_EQ(hullOf({{3, 3}, {0, 0}, {1, 1}, {2, 2}}), (V{{0, 0}, {3, 3}}));  // all on a line
-  EXPECT_EQ(hullOf({{1, 5}, {1, -2}, {1, 0}}), (V{{1, -2}, {1, 5}}));
-  EXPECT_EQ(hullOf({{0, 0}, {-2, 0}, {2, 0}, {0, 1}}), (V{{-2, 0}, {2, 0}, {0, 1}}));
-  EXPECT_EQ(hullOf({{7, 7}, {7, 7}, {7, 7}}), (V{{7, 7}}));
-  EXPECT_EQ(hullOf({{2, 1}, {-1, 0}}), (V{{-1, 0}, {2, 1}}));
-  EXPECT_TRUE(hullOf({}).empty());
-}
-
-TEST(Geometria_Otoczka, RandomSetsAgainstBruteForceAndScaledToTheLimits) {
-  content_testing::TimeLimit limit("otoczkaWypukla", std::chrono::seconds(120));
-  std::mt19937 gen(509);
-  for (int trial = 0; trial < 600; ++trial) {
-    const int n = 1 + static_cast<int>(gen() % 14);
-    std::vector<Pt> pts;
-    for (int i = 0; i < n; ++i) {
-      pts.push_back({static_cast<long long>(gen() % 9) - 4, static_cast<long long>(gen() % 9) - 4});
-      if (gen() % 5 == 0) pts.push_back(pts.back());  // points may repeat
+    bool left = false, right = false;
+    for (const Pt& p : w) {
+      const int s = sign(cross(w[i], w[(i + 1) % n], p));
+      left = left || s > 0;
+      right = right || s < 0;
     }
-    const std::vector<Pt> hull = hullOf(pts);
-    const std::set<Pt> corners = hullCorners(pts);
-    EXPECT_EQ(std::set<Pt>(hull.begin(), hull.end()), corners) << "trial " << trial;
-    ASSERT_EQ(hull.size(), corners.size()) << "trial " << trial;  // no corner twice
-    // it starts at the lowest point (the leftmost of the lowest) and turns
-    // left at every corner
-    EXPECT_EQ(hull[0], *std::min_element(pts.begin(), pts.end(), [](Pt a, Pt b) {
-                return a.y < b.y || (a.y == b.y && a.x < b.x);
-              }));
-    for (std::size_t k = 0; hull.size() >= 3 && k < hull.size(); ++k)
-      EXPECT_GT(cross(hull[k], hull[(k + 1) % hull.size()], hull[(k + 2) % hull.size()]), 0)
-          << "trial " << trial;
-    // the same set stretched to the coordinate limits has the stretched hull
-    const long long scale = 250000000;
-    std::vector<Pt> big, expected;
-    for (Pt p : pts) big.push_back({p.x * scale, p.y * scale});
-    for (Pt p : hull) expected.push_back({p.x * scale, p.y * scale});
-    EXPECT_EQ(hullOf(big), expected) << "trial " << trial;
+    if (left && right) return false;
   }
+  return true;
+}
+
+bool convex(const std::vector<Pt>& w) { return t5_9::czyWypukly(asPolygon<t5_9::Punkt>(w)); }
+
+TEST(Geometria_Wypuklosc, KnownPolygons) {
+  using V = std::vector<Pt>;
+  const V square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  EXPECT_TRUE(convex(square));
+  EXPECT_TRUE(convex(V(square.rbegin(), square.rend())));     // clockwise
+  const V inSide = {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}};  // a vertex in a side
+  EXPECT_TRUE(convex(inSide));
+  EXPECT_TRUE(convex(V(inSide.rbegin(), inSide.rend())));
+  EXPECT_TRUE(convex({{0, 0}, {1, 0}, {0, 1}}));
+  EXPECT_FALSE(convex(kU));
+  EXPECT_FALSE(convex({{0, 0}, {4, 0}, {1, 1}, {0, 4}}));  // one vertex pushed in
+  EXPECT_FALSE(convex({{0, 0}, {4, 0}, {2, 1}, {4, 4}, {0, 4}}));
+  const long long m = kLimit;
+  EXPECT_TRUE(convex({{-m, -m}, {m, -m}, {m, m}, {-m, m}}));
+  EXPECT_FALSE(convex({{-m, -m}, {m, -m}, {-m + 1, -m + 1}, {-m, m}}));
+  EXPECT_TRUE(convex({{-m, -m}, {m, -m + 1}, {m, m}}));
+}
+
+// Regular-ish convex polygons: points on a circle sorted by angle, some sides
+// split by a vertex in their middle, and star polygons, which mostly are not
+// convex; scaled up to the coordinate limits.
+TEST(Geometria_Wypuklosc, RandomPolygonsAgainstWholeSides) {
+  std::mt19937 gen(509);
+  int convexCount = 0;
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::vector<Pt> w;
+    if (trial % 2 == 0) {
+      const int n = 3 + static_cast<int>(gen() % 10);
+      // angles at least 0.05 apart, so that rounding keeps the order
+      std::set<double> angles;
+      while (static_cast<int>(angles.size()) < n) {
+        const double a = std::uniform_real_distribution<double>(0, 2 * std::numbers::pi)(gen);
+        bool apart = a > 0.05 && a < 2 * std::numbers::pi - 0.05;
+        for (double b : angles) apart = apart && std::abs(a - b) > 0.05;
+        if (apart) angles.insert(a);
+      }
+      for (double a : angles) {
+        const Pt p{std::llround(1000 * std::cos(a)) * 2, std::llround(1000 * std::sin(a)) * 2};
+        if (!w.empty() && gen() % 3 == 0)
+          w.push_back({(w.back().x + p.x) / 2, (w.back().y + p.y) / 2});
+        if (w.empty() || !(w.back() == p)) w.push_back(p);
+      }
+      if (trial % 4 == 0) std::reverse(w.begin(), w.end());
+    } else {
+      w = randomStarPolygon(gen, {0, 0}, 3 + trial % 9, 6);
+    }
+    bool allOnALine = true;
+    for (const Pt& p : w) allOnALine = allOnALine && cross(w[0], w[1], p) == 0;
+    if (w.size() < 3 || allOnALine) continue;
+    const long long scale = trial % 3 == 0 ? kLimit / 2000 : 1;
+    for (Pt& p : w) p = {p.x * scale, p.y * scale};
+    const bool expected = convexReference(w);
+    convexCount += expected;
+    EXPECT_EQ(convex(w), expected) << "trial " << trial;
+  }
+  EXPECT_GT(convexCount, 500);
+  EXPECT_LT(convexCount, 1700);
 }
 
 }  // namespace
