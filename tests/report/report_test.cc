@@ -205,7 +205,8 @@ void write_awkward_class(const TempTree& tree) {
              "3\r\nA;\"B\"\r\n" + std::string(100, 'T') + "\r\nC\r\n");
   tree.write("klasa/" + std::string(40, 'z') + "/home/staty.txt",
              "0 1 1 2\r\n" + crlf_lines("1 0 2", kTopicCount - 1));
-  tree.write("klasa/<ola>&/home/staty.txt", "0 0 0 2\r\n" + crlf_lines("0 0 2", kTopicCount - 1));
+  // A name every system takes as a folder's (no '<' or '>' on Windows).
+  tree.write("klasa/Ola & Ala/home/staty.txt", "0 0 0 2\r\n" + crlf_lines("0 0 2", kTopicCount - 1));
   tree.write("klasa/Łucja/home/staty.txt", "1 0 0 2\r\n" + crlf_lines("1 0 2", kTopicCount - 1));
 }
 
@@ -220,7 +221,7 @@ TEST(ReportForms, TerminalTableFitsEightyColumnsLeastLearnedFirst) {
     EXPECT_LE(check::text_columns(line), 79) << line;
   }
   // Sorted by name; a long name cut; each topic's count, total, percentage.
-  std::size_t ola = got.out.find("\n<ola>&                    0/3");
+  std::size_t ola = got.out.find("\nOla & Ala                 0/3");
   std::size_t zed = got.out.find("\n" + std::string(20, 'z') + "~     2/3    1/2    1/2");
   std::size_t lucja = got.out.find(
       "\nŁucja                     1/3    1/2    1/2    1/2    1/2    1/2    6/13  46%\n");
