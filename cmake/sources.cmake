@@ -6,7 +6,8 @@ set(ALGORYTMY_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../src)
 set(ALGORYTMY_CORE_SOURCES
   console/console.cc
   console/stream_console.cc
-  console/text_input.cc
+  text/text_input.cc
+  text/line_breaks.cc
   study/text_file.cc
   study/temp_name.cc
   study/disk_save.cc
@@ -17,7 +18,7 @@ set(ALGORYTMY_CORE_SOURCES
   study/progress_file.cc
   study/carry_marks.cc
   exercise/scoring.cc
-  exercise/proba.cc
+  screens/proba.cc
   screens/main_menu.cc
   screens/zaczynajmy.cc
   screens/algolista.cc

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "console/layout.h"
 #include "exercise/scoring.h"
 #include "fuzz_support.h"
 #include "screens/algorytm.h"
+#include "screens/layout.h"
 #include "study/content.h"
 
 namespace {
@@ -35,8 +35,8 @@ std::vector<std::string> expected_lines(std::string_view b) {
   return lines;
 }
 
-std::vector<std::string> read_lines(ByteSource& source) {
-  TextInput in;
+std::vector<std::string> read_lines(text::ByteSource& source) {
+  text::TextInput in;
   in.attach(&source);
   std::vector<std::string> lines;
   std::string line = "stale";
@@ -95,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(!plik.is_open());
 
   std::string frame = std::string(console::kClearBytes) + "\n  TYTUL:\n\n";
-  frame += console::kFrameTop;
-  for (const std::string& line : shown) frame += std::string(console::kFrameIndent) + line + "\n";
-  frame += console::kFrameBottom;
+  frame += screens::kFrameTop;
+  for (const std::string& line : shown) frame += std::string(screens::kFrameIndent) + line + "\n";
+  frame += screens::kFrameBottom;
   frame += "\n";
   frame += "  lokalizacja plik: " + path + "\n\n";
   FUZZ_REQUIRE(output.compare(0, frame.size(), frame) == 0);

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text_input.h"
 #include "study/globals.h"
 #include "study/progress.h"
 #include "support/scripted_console.h"
+#include "text/text_input.h"
 
 // Stops the run with a message, so libFuzzer records the input as a crash.
 #define FUZZ_REQUIRE(cond)                                                           \
@@ -34,7 +34,7 @@ namespace fuzz {
 // Hands over at most `step` bytes a read, and tells the end in advance or
 // not, as files and pipes do; so a line break or a number can straddle two
 // fills of the reader's buffer.
-class ChunkedSource : public ByteSource {
+class ChunkedSource : public text::ByteSource {
  public:
   ChunkedSource(std::string_view bytes, std::size_t step, bool tells_end)
       : bytes_(bytes), step_(step == 0 ? 1 : step), tells_end_(tells_end) {}
@@ -97,7 +97,7 @@ inline bool same_rows_or_grown(const ProgressTable& stored, const ProgressTable&
 
 inline void load_from(std::string_view bytes, ProgressTable& table) {
   ChunkedSource source(bytes, bytes.size() + 1, true);
-  TextInput in;
+  text::TextInput in;
   in.attach(&source);
   load_rows(in, table);
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "console/layout.h"
 #include "fuzz_support.h"
 #include "screens/algolista.h"
+#include "screens/layout.h"
 #include "study/content.h"
 
 namespace {
@@ -22,7 +22,7 @@ const std::string kTitle(kTopicTitles[kTopic]);
 // reader: the count line's number, then one line each.
 std::vector<std::string> expected_titles(std::string_view b) {
   std::size_t p = 0;
-  while (p < b.size() && is_white_space(static_cast<unsigned char>(b[p]))) ++p;
+  while (p < b.size() && text::is_white_space(static_cast<unsigned char>(b[p]))) ++p;
   bool negative = false;
   if (p < b.size() && (b[p] == '+' || b[p] == '-')) negative = b[p++] == '-';
   std::size_t digits_from = p;
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> titles = expected_titles(bytes);
   for (std::size_t k = 1; k <= titles.size(); ++k) {
     // No progress file: every title has a mark of its own, unmarked.
-    drawing += console::list_row_start(static_cast<int>(k), false) + titles[k - 1] + "\n";
+    drawing += screens::list_row_start(static_cast<int>(k), false) + titles[k - 1] + "\n";
   }
   drawing += "  [0]  POWROT\n\n  (WYBIERZ COS)";
   FUZZ_REQUIRE(output == drawing + "\a" + drawing);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "text/line_breaks.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (bool tells_end : {false, true}) {
       ProgressTable again = {};
       fuzz::ChunkedSource source(bytes, step, tells_end);
-      TextInput in;
+      text::TextInput in;
       in.attach(&source);
       load_rows(in, again);
       FUZZ_REQUIRE(std::memcmp(table, again, sizeof table) == 0);
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Save and load again, with "\n" and with "\r\n" line breaks.
   std::string saved = format_rows(table);
   check_saved_text(saved);
-  for (const std::string& text : {saved, format_rows(table, "\r\n")}) {
+  for (const std::string& text : {saved, text::crlf(format_rows(table))}) {
     ProgressTable back = {};
     fuzz::load_from(text, back);
     FUZZ_REQUIRE(fuzz::same_rows(table, back));
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
       }
       ProgressTable back = {};
-      fuzz::load_from(format_rows(toggled, "\r\n"), back);
+      fuzz::load_from(text::crlf(format_rows(toggled)), back);
       FUZZ_REQUIRE(fuzz::same_rows(toggled, back));
     }
     // The list screen gives every title a mark; counts out of range included.

@@ -23,6 +23,7 @@
 #include "fuzz_support.h"
 #include "screens/algolista.h"
 #include "study/content.h"
+#include "text/line_breaks.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Whole rows, one a line, as the program's save writes them.
   ProgressTable table = {};
   fuzz::load_from(repaired, table);
-  FUZZ_REQUIRE(repaired == format_rows(table, "\r\n"));
+  FUZZ_REQUIRE(repaired == text::crlf(format_rows(table)));
 
   check::Findings ignored;
   const std::array<std::optional<int>, kTopicCount> counts = check::topic_counts("", ignored);

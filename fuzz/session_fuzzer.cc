@@ -15,6 +15,7 @@
 #include "fuzz_support.h"
 #include "screens/main_menu.h"
 #include "study/content.h"
+#include "text/line_breaks.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!existed || after != before) {
       ProgressTable stored = {};
       fuzz::load_from(after, stored);
-      FUZZ_REQUIRE(after == format_rows(stored, "\r\n"));
+      FUZZ_REQUIRE(after == text::crlf(format_rows(stored)));
       FUZZ_REQUIRE(fuzz::same_rows_or_grown(stored, t));
     }
   }

@@ -18,7 +18,7 @@ namespace console {
 
 namespace {
 
-class FdSource : public ByteSource {
+class FdSource : public text::ByteSource {
  public:
   explicit FdSource(int fd) : fd_(fd) {}
   long read(char* buf, std::size_t n) override {
@@ -94,7 +94,7 @@ void after_stop() {
 // for good when the terminal is gone: hung up, a read error, or nothing read
 // in key mode, where a read waits for at least one byte. From then on every
 // read returns at once, so nothing waits or spins on a terminal that is gone.
-class TerminalSource : public ByteSource {
+class TerminalSource : public text::ByteSource {
  public:
   long read(char* buf, std::size_t n) override {
     if (gone_) return 0;
@@ -118,7 +118,7 @@ class TerminalSource : public ByteSource {
 
 class TerminalConsole : public StreamConsole {
  public:
-  TerminalConsole(TerminalSource& in, ByteSink& out) : StreamConsole(in, out), in_(in) {
+  TerminalConsole(TerminalSource& in, ByteSink& out) : StreamConsole(in, out), terminal_(in) {
     tcgetattr(STDIN_FILENO, &saved_settings);
     std::atexit(restore_terminal);
     signals::on_ending(restore_terminal);
@@ -132,10 +132,10 @@ class TerminalConsole : public StreamConsole {
   }
   // Lines are typed with the terminal's own echo and line editing.
   void enter_line_mode() override { restore_terminal(); }
-  bool ended_for_good() const override { return in_.gone(); }
+  bool ended_for_good() const override { return terminal_.gone(); }
 
  private:
-  TerminalSource& in_;
+  TerminalSource& terminal_;  // the source StreamConsole reads, for its hang-up
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr DWORD kStreamChunk = 64 * 1024;
 
 // Standard input through ReadFile: a pipe, a file, or the console in its
 // line mode, where one read returns one typed line with its "\r\n".
-class HandleSource : public ByteSource {
+class HandleSource : public text::ByteSource {
  public:
   HandleSource(HANDLE h, DWORD chunk) : h_(h), chunk_(chunk) {}
   long read(char* buf, std::size_t n) override {

@@ -33,6 +33,15 @@ const int kEnding[] = {
 #endif
 };
 
+// Sets the action of `sig` to `handler` (or SIG_DFL), nothing blocked
+// besides `sig` itself while a handler runs. sigaction is safe in a handler.
+void set_action(int sig, void (*handler)(int)) {
+  struct sigaction sa = {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sigaction(sig, &sa, nullptr);
+}
+
 void unblock(int sig) {
   sigset_t just_this;
   sigemptyset(&just_this);
@@ -44,7 +53,7 @@ void on_ending_signal(int sig) {
   // Inside a save the write that passed the limit fails with EFBIG.
   if (sig == SIGXFSZ && in_save) return;
   if (restore_fn != nullptr) restore_fn();
-  signal(sig, SIG_DFL);
+  set_action(sig, SIG_DFL);
   unblock(sig);
   raise(sig);
 }
@@ -52,14 +61,14 @@ void on_ending_signal(int sig) {
 void on_stop_signal(int sig) {
   int saved_errno = errno;
   if (before_stop_fn != nullptr) before_stop_fn();
-  signal(sig, SIG_DFL);
+  set_action(sig, SIG_DFL);
   // The signal is blocked while its handler runs; raised blocked, it would
   // come back to this handler after the return, over and over, and the
   // program would spin instead of stopping. Unblocked, it stops us here.
   unblock(sig);
   raise(sig);
   // Running again (SIGCONT).
-  signal(sig, on_stop_signal);
+  set_action(sig, on_stop_signal);
   if (after_stop_fn != nullptr) after_stop_fn();
   errno = saved_errno;
 }
@@ -67,14 +76,11 @@ void on_stop_signal(int sig) {
 // Installs the ending handler for `sig`, unless it was ignored at the start
 // (by nohup, or a shell's trap): then it stays ignored.
 void handle(int sig, bool keep_ignored) {
-  struct sigaction sa = {};
-  sa.sa_handler = on_ending_signal;
-  sigemptyset(&sa.sa_mask);
   if (keep_ignored) {
     struct sigaction old;
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
   }
-  sigaction(sig, &sa, nullptr);
+  set_action(sig, on_ending_signal);
 }
 
 void handle_file_size() {
@@ -96,10 +102,7 @@ void on_ending(void (*restore)()) {
 void on_stop(void (*before)(), void (*after)()) {
   before_stop_fn = before;
   after_stop_fn = after;
-  struct sigaction sa = {};
-  sa.sa_handler = on_stop_signal;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGTSTP, &sa, nullptr);
+  set_action(SIGTSTP, on_stop_signal);
 }
 
 QuietFileSizeLimit::QuietFileSizeLimit() {

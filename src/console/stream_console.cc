@@ -2,7 +2,7 @@
 
 namespace console {
 
-StreamConsole::StreamConsole(ByteSource& in, ByteSink& out) : out_(out) { in_.attach(&in); }
+StreamConsole::StreamConsole(text::ByteSource& in, ByteSink& out) : out_(out) { in_.attach(&in); }
 
 StreamConsole::~StreamConsole() { flush(); }
 

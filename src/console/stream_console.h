@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/text_input.h"
+#include "text/text_input.h"
 
 namespace console {
 
@@ -24,7 +24,7 @@ inline constexpr std::string_view kClearBytes = "\x1b[H\x1b[2J";
 
 class StreamConsole : public Console {
  public:
-  StreamConsole(ByteSource& in, ByteSink& out);
+  StreamConsole(text::ByteSource& in, ByteSink& out);
   ~StreamConsole() override;
 
   void write(std::string_view bytes) override { pending_.append(bytes); }
@@ -45,7 +45,7 @@ class StreamConsole : public Console {
   virtual bool ended_for_good() const { return true; }
 
  private:
-  TextInput in_;
+  text::TextInput in_;
   ByteSink& out_;
   std::string pending_;
 };

@@ -9,13 +9,14 @@
 #include "study/content.h"
 #include "study/list_file.h"
 #include "study/progress.h"
+#include "text/line_breaks.h"
 
 namespace launcher {
 
 namespace {
 
 // The titles of one list, read as the list screen reads them.
-std::vector<std::string> read_titles(TextInput& in) {
+std::vector<std::string> read_titles(text::TextInput& in) {
   ListCount count = read_count_line(in);
   std::vector<std::string> titles(static_cast<std::size_t>(count.titles));
   for (std::string& title : titles) read_title(in, title);
@@ -23,8 +24,8 @@ std::vector<std::string> read_titles(TextInput& in) {
 }
 
 std::vector<std::string> titles_of(const std::optional<std::string>& bytes) {
-  StringSource source(bytes.value_or(""));
-  TextInput in;
+  text::StringSource source(bytes.value_or(""));
+  text::TextInput in;
   in.attach(&source);
   return read_titles(in);
 }
@@ -57,8 +58,8 @@ std::string format_titles(const TopicTitles& titles) {
 }
 
 TopicTitles parse_titles(std::string_view text) {
-  StringSource source{std::string(text)};
-  TextInput in;
+  text::StringSource source{std::string(text)};
+  text::TextInput in;
   in.attach(&source);
   TopicTitles titles;
   for (std::vector<std::string>& list : titles) list = read_titles(in);
@@ -100,8 +101,8 @@ FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
   if (record && parse_titles(*record) == now) return outcome;
 
   ProgressTable table = {};
-  StringSource source(progress.value_or(""));
-  TextInput in;
+  text::StringSource source(progress.value_or(""));
+  text::TextInput in;
   in.attach(&source);
   load_rows(in, table);
 
@@ -111,7 +112,7 @@ FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
       for (int row = 0; row < kTopicCount; ++row) {
         ensure_marks(table, row, static_cast<int>(now[row].size()));
       }
-      if (!write(progress_path, format_rows(table, "\r\n"))) return outcome;
+      if (!write(progress_path, text::crlf(format_rows(table)))) return outcome;
     }
     write(record_path, format_titles(now));
     return outcome;
@@ -121,7 +122,7 @@ FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
   outcome.dropped = carried.dropped;
   // The journal, the marks, then the titles they now follow: a start cut
   // short anywhere is finished, or made again, by the next one.
-  std::string rows = format_rows(carried.table, "\r\n");
+  std::string rows = text::crlf(format_rows(carried.table));
   std::string titles = format_titles(now);
   if (!write(journal_path, Hash().add(rows).hex() + "\r\n" + titles)) return outcome;
   if (!write(progress_path, rows)) return outcome;

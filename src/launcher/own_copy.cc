@@ -10,6 +10,7 @@
 #include "launcher/place.h"
 #include "launcher/system.h"
 #include "study/progress.h"
+#include "study/temp_name.h"
 
 namespace launcher {
 
@@ -64,7 +65,7 @@ void remove_leftovers(const fs::path& copy) {
   for (auto it = fs::directory_iterator(copy, ec); !ec && it != fs::directory_iterator();
        it.increment(ec)) {
     std::string name = path_text(it->path().filename());
-    if (name.rfind(".algorithm.", 0) == 0 || name.find(".new-") != std::string::npos) {
+    if (name.rfind(".algorithm.", 0) == 0 || disk::is_temp_name(name)) {
       found.push_back(it->path());
     }
   }

@@ -3,6 +3,7 @@
 #include "launcher/hash.h"
 #include "launcher/layout.h"
 #include "study/progress.h"
+#include "text/byte_order_mark.h"
 
 namespace launcher {
 
@@ -75,7 +76,7 @@ std::optional<fs::path> class_dir_setting(std::optional<std::string> variable,
     named = *variable;
   } else if (file) {
     std::string_view line = *file;
-    if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+    if (text::starts_with_byte_order_mark(line)) line.remove_prefix(text::kByteOrderMark.size());
     named = std::string(line.substr(0, line.find_first_of("\r\n")));
   }
   while (!named.empty() && (named.back() == ' ' || named.back() == '\t')) named.pop_back();

@@ -14,6 +14,7 @@
 
 #include "launcher/layout.h"
 #include "launcher/system.h"
+#include "study/temp_name.h"
 
 namespace launcher::sys {
 
@@ -67,7 +68,7 @@ bool can_write(const fs::path& path) {
 
 bool write_file(const fs::path& path, std::string_view bytes) {
   fs::path temp = path;
-  temp += ".new-" + std::to_string(getpid());
+  temp += disk::temp_suffix(static_cast<unsigned long>(getpid()));
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = true;

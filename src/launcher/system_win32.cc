@@ -9,6 +9,7 @@
 
 #include "launcher/layout.h"
 #include "launcher/system.h"
+#include "study/temp_name.h"
 
 namespace launcher::sys {
 
@@ -122,7 +123,7 @@ bool can_write(const fs::path& path) {
 
 bool write_file(const fs::path& path, std::string_view bytes) {
   fs::path temp = path;
-  temp += L".new-" + std::to_wstring(GetCurrentProcessId());
+  temp += disk::temp_suffix(GetCurrentProcessId());
   HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/layout.h"
 #include "screens/algorytm.h"
+#include "screens/layout.h"
 #include "study/content.h"
 #include "study/globals.h"
 #include "study/list_file.h"
@@ -28,7 +28,7 @@ void algolista(std::string title, int index) {
     ensure_marks(t, index, count.titles);
     for (int k = 1; k <= count.titles; ++k) {
       read_title(plik.input(), titles[k]);
-      screen += console::list_row_start(k, is_marked(t, index, k));
+      screen += screens::list_row_start(k, is_marked(t, index, k));
       screen += titles[k];
       screen += "\n";
     }

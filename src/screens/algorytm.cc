@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/layout.h"
-#include "exercise/proba.h"
+#include "screens/layout.h"
+#include "screens/proba.h"
 #include "study/content.h"
 #include "study/globals.h"
 #include "study/progress_file.h"
@@ -18,15 +18,15 @@ void algorytm(int index, std::string directory, std::string title, int number) {
   do {
     console::clear();
     std::string screen = "\n  " + title + ":\n\n";
-    screen += console::kFrameTop;
+    screen += screens::kFrameTop;
     plik.open_read(path);
     while (plik.get_line(line)) {
-      screen += console::kFrameIndent;
+      screen += screens::kFrameIndent;
       screen += line;
       screen += "\n";
     }
     plik.close();
-    screen += console::kFrameBottom;
+    screen += screens::kFrameBottom;
     screen += "\n";
     screen += "  lokalizacja plik: " + s1 + "/" + s3 + ".txt\n\n";
     screen += "  [1]  SPROBOJ NAPISAC ALGORYTM\n";

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/layout.h"
+#include "screens/layout.h"
 #include "study/content.h"
 #include "study/globals.h"
 
@@ -19,7 +19,7 @@ void show_information(const char* heading, const char* path, int lines) {
     // A line the file does not hold shows empty, not as the last text read.
     s.clear();
     plik.get_line(s);
-    screen += console::kInformationIndent;
+    screen += screens::kInformationIndent;
     screen += s;
     screen += "\n";
   }

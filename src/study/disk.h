@@ -23,14 +23,14 @@
 #include <string>
 #include <string_view>
 
-#include "console/byte_source.h"
+#include "text/byte_source.h"
 
 namespace disk {
 
 // Opens an existing regular file for reading, in binary (the text rules are
 // the reader's). Never blocks: a FIFO, a device, a socket or a folder gives
 // nullptr, as a file that cannot be opened does.
-std::unique_ptr<ByteSource> open_for_reading(const std::string& path);
+std::unique_ptr<text::ByteSource> open_for_reading(const std::string& path);
 
 // The file a save of a path writes, looked at once at the start of the save:
 // the end of its chain of symbolic links, and what is there now.

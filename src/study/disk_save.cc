@@ -23,7 +23,7 @@ namespace disk {
 
 namespace {
 
-class FileSource : public ByteSource {
+class FileSource : public text::ByteSource {
  public:
   FileSource(os::File file, long long size) : file_(file), left_(size) {}
   ~FileSource() override { os::close(file_); }
@@ -130,7 +130,7 @@ void remove_leftovers(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<ByteSource> open_for_reading(const std::string& path) {
+std::unique_ptr<text::ByteSource> open_for_reading(const std::string& path) {
   long long size = 0;
   os::File file = os::open_to_read(path, size);
   if (file == os::kNone) return nullptr;

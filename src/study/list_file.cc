@@ -4,7 +4,7 @@
 
 #include "study/content.h"
 
-ListCount read_count_line(TextInput& in) {
+ListCount read_count_line(text::TextInput& in) {
   ListCount count;
   count.read = in.get_int(count.value);
   std::string rest_of_line;
@@ -13,7 +13,7 @@ ListCount read_count_line(TextInput& in) {
   return count;
 }
 
-bool read_title(TextInput& in, std::string& title) {
+bool read_title(text::TextInput& in, std::string& title) {
   title.clear();
   return in.get_line(title);
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "console/text_input.h"
+#include "text/text_input.h"
 
 struct ListCount {
   // The count as read: 0 when the file holds none (no file, no digits), the
@@ -21,9 +21,9 @@ struct ListCount {
 
 // Reads the count line: skips white space, reads the count as an integer,
 // then reads the rest of its line and drops it.
-ListCount read_count_line(TextInput& in);
+ListCount read_count_line(text::TextInput& in);
 
 // Reads the next title line into `title`, which is emptied first: a title
 // the file does not hold is empty, never the text of an earlier reading.
 // Returns whether there was a line.
-bool read_title(TextInput& in, std::string& title);
+bool read_title(text::TextInput& in, std::string& title);

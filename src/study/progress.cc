@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void load_rows(TextInput& in, ProgressTable& table, const ValueSeen& seen) {
+void load_rows(text::TextInput& in, ProgressTable& table, const ValueSeen& seen) {
   int row = 0;
   for (; row < kTopicCount; ++row) {
     int slot = 1;
@@ -24,7 +24,7 @@ void load_rows(TextInput& in, ProgressTable& table, const ValueSeen& seen) {
   for (++row; row < kTopicCount; ++row) table[row][1] = kRowEnd;
 }
 
-std::string format_rows(const ProgressTable& table, std::string_view line_break) {
+std::string format_rows(const ProgressTable& table) {
   std::string out;
   for (int row = 0; row < kTopicCount; ++row) {
     for (int slot = 1; slot <= kMaxAlgorithms && table[row][slot] != kRowEnd; ++slot) {
@@ -32,7 +32,7 @@ std::string format_rows(const ProgressTable& table, std::string_view line_break)
       out += ' ';
     }
     out += std::to_string(kRowEnd);
-    out += line_break;
+    out += '\n';
   }
   return out;
 }

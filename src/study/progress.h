@@ -8,10 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
-#include "console/text_input.h"
 #include "study/content.h"
+#include "text/text_input.h"
 
 // A mark for each algorithm a topic can hold, the row end value behind the
 // last one, and slot 0.
@@ -29,12 +28,12 @@ using ValueSeen = std::function<void(int row, int value)>;
 // ending at the first 2. A failed read ends the load: the row it falls in
 // ends after the marks it got, and the rows behind it are left without
 // marks. Marks past the ninth are skipped up to the row's end value.
-void load_rows(TextInput& in, ProgressTable& table, const ValueSeen& seen = {});
+void load_rows(text::TextInput& in, ProgressTable& table, const ValueSeen& seen = {});
 
 // The rows as the progress file holds them: each mark followed by a blank,
-// then "2" and `line_break` (the file stream writes "\n" as "\r\n", so the
-// file's bytes are those with "\r\n").
-std::string format_rows(const ProgressTable& table, std::string_view line_break = "\n");
+// then "2" and "\n" (the file stream writes "\n" as "\r\n": the file's bytes
+// are text::crlf() of these).
+std::string format_rows(const ProgressTable& table);
 
 // The number of marks in a row: the slots before its end value.
 int mark_count(const ProgressTable& table, int row);

@@ -8,8 +8,10 @@ constexpr unsigned long long kLargestPid = 2147483647;
 }  // namespace
 
 std::string temp_name(const std::string& path, unsigned long pid) {
-  return path + std::string(kMarker) + std::to_string(pid);
+  return path + temp_suffix(pid);
 }
+
+std::string temp_suffix(unsigned long pid) { return std::string(kMarker) + std::to_string(pid); }
 
 unsigned long temp_owner(std::string_view entry, std::string_view file_name) {
   if (entry.size() <= file_name.size() + kMarker.size()) return 0;
@@ -25,6 +27,12 @@ unsigned long temp_owner(std::string_view entry, std::string_view file_name) {
     pid = pid * 10 + static_cast<unsigned long long>(c - '0');
   }
   return pid <= kLargestPid ? static_cast<unsigned long>(pid) : 0;
+}
+
+bool is_temp_name(std::string_view entry) {
+  std::string_view::size_type marker = entry.rfind(kMarker);
+  return marker != std::string_view::npos && marker > 0 &&
+         temp_owner(entry, entry.substr(0, marker)) != 0;
 }
 
 }  // namespace disk

@@ -10,10 +10,17 @@ namespace disk {
 
 // "PATH.new-PID": the temporary file of a save of `path` by process `pid`.
 std::string temp_name(const std::string& path, unsigned long pid);
+// ".new-PID": what temp_name() puts behind the path, for a caller that
+// builds the path in its own type (the launcher's wide paths on Windows).
+std::string temp_suffix(unsigned long pid);
 
 // The process id in `entry`, a name in the folder of the file named
 // `file_name`, when `entry` is exactly such a temporary name ("FILE.new-"
 // and a process id in decimal, 1 to 2147483647, no leading zero); else 0.
 unsigned long temp_owner(std::string_view entry, std::string_view file_name);
+
+// Whether `entry` is a temporary name of a save of any file: a name, then
+// ".new-" and a process id as temp_owner() takes it.
+bool is_temp_name(std::string_view entry);
 
 }  // namespace disk

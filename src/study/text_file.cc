@@ -1,8 +1,9 @@
 #include "study/text_file.h"
 
 #include "study/disk.h"
+#include "text/line_breaks.h"
 
-void TextFile::fail_open() { in_.set_state(TextInput::kFail); }
+void TextFile::fail_open() { in_.set_state(text::TextInput::kFail); }
 
 bool TextFile::open_read(const std::string& path) {
   close();
@@ -13,7 +14,6 @@ bool TextFile::open_read(const std::string& path) {
   }
   in_.clear_state();
   in_.attach(source_.get());
-  reading_ = true;
   return true;
 }
 
@@ -32,19 +32,14 @@ bool TextFile::open_write(const std::string& path) {
 }
 
 void TextFile::write(std::string_view text) {
-  if (!writing_ || !in_.good()) return;
-  for (std::string_view::size_type nl; (nl = text.find('\n')) != std::string_view::npos;) {
-    pending_.append(text.substr(0, nl));
-    pending_.append("\r\n");
-    text.remove_prefix(nl + 1);
-  }
-  pending_.append(text);
+  if (writing_ && in_.good()) text::append_crlf(pending_, text);
 }
 
-void TextFile::close() {
-  if (writing_ && !disk::replace(target_, pending_)) in_.set_state(TextInput::kBad);
+bool TextFile::close() {
+  bool saved = !writing_ || disk::replace(target_, pending_);
   in_.attach(nullptr);
   source_.reset();
-  reading_ = writing_ = false;
+  writing_ = false;
   pending_.clear();
+  return saved;
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_input.h"
 #include "study/disk.h"
+#include "text/text_input.h"
 
 class TextFile {
  public:
@@ -27,26 +27,26 @@ class TextFile {
   // it is not a regular file. The file is looked at here once, for the save.
   bool open_write(const std::string& path);
   // Writes out pending output and closes; nothing happens when not open.
-  void close();
-  bool is_open() const { return reading_ || writing_; }
+  // False when the output could not be saved (the old file then stays).
+  bool close();
+  bool is_open() const { return source_ != nullptr || writing_; }
 
   bool get_line(std::string& target) { return in_.get_line(target); }
   bool get_int(int& target) { return in_.get_int(target); }
   void write(std::string_view text);
   // The reader behind the stream, for parsers that take any text input.
-  TextInput& input() { return in_; }
+  text::TextInput& input() { return in_; }
 
   bool good() const { return in_.good(); }
   bool eof() const { return in_.eof(); }
   bool fail() const { return in_.fail(); }
-  bool bad() const { return in_.bad(); }
 
  private:
   void fail_open();
 
-  TextInput in_;
-  std::unique_ptr<ByteSource> source_;
-  bool reading_ = false, writing_ = false;
+  text::TextInput in_;
+  std::unique_ptr<text::ByteSource> source_;  // while open for reading
+  bool writing_ = false;
   disk::Target target_;
   std::string pending_;
 };

@@ -130,7 +130,7 @@ TEST(AlgorithmRules, TheLongestFileThatFitsFillsTheWindowExactly) {
   algorytm(0, folder, "A", 1);
   const std::string& output = console.output();
   const std::string screen = output.substr(output.rfind("\x1b[2J") + 4);
-  EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n') + 1, check::kWindowRows) << screen;
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n') + 1, screens::kWindowRows) << screen;
   EXPECT_FALSE(screen.ends_with("\n"));
 
   Findings fits, one_more;

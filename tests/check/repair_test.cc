@@ -18,6 +18,7 @@
 #include "study/text_file.h"
 #include "support/scripted_console.h"
 #include "support/temp_tree.h"
+#include "text/line_breaks.h"
 
 namespace {
 
@@ -170,11 +171,11 @@ std::string list_screens() {
 // Whether `bytes` are whole rows, one a line, as the program saves them.
 bool six_whole_rows(const std::string& bytes) {
   ProgressTable table = {};
-  StringSource source(bytes);
-  TextInput in;
+  text::StringSource source(bytes);
+  text::TextInput in;
   in.attach(&source);
   load_rows(in, table);
-  return bytes == format_rows(table, "\r\n");
+  return bytes == text::crlf(format_rows(table));
 }
 
 TEST(RepairProgress, EveryMarkTheListsShowIsShownTheSameAfterwards) {

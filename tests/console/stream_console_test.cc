@@ -38,7 +38,7 @@ TEST(StreamConsole, EndOfInputIsZeroForKeysAndFailureForLines) {
 
 // A source that gives its pieces one read each; an empty piece is a read of
 // nothing, as a terminal gives for its end-of-file key.
-class PieceSource : public ByteSource {
+class PieceSource : public text::ByteSource {
  public:
   explicit PieceSource(std::vector<std::string> pieces) : pieces_(std::move(pieces)) {}
   long read(char* buf, std::size_t n) override {
@@ -60,7 +60,7 @@ class PieceSource : public ByteSource {
 // A console whose input ends for good only when told so, as a terminal's.
 class TypedConsole : public console::StreamConsole {
  public:
-  TypedConsole(ByteSource& in, console::ByteSink& out) : StreamConsole(in, out) {}
+  TypedConsole(text::ByteSource& in, console::ByteSink& out) : StreamConsole(in, out) {}
   bool gone = false;
 
  protected:

@@ -1,17 +1,20 @@
-#include "console/text_input.h"
+#include "text/text_input.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "text/line_breaks.h"
 
 namespace {
 
 // Every line a reader yields from `bytes`, and the states after the last.
 std::vector<std::string> lines_of(const std::string& bytes, unsigned* final_state = nullptr) {
-  StringSource source(bytes);
-  TextInput in;
+  text::StringSource source(bytes);
+  text::TextInput in;
   in.attach(&source);
   std::vector<std::string> lines;
   std::string line;
@@ -42,8 +45,8 @@ TEST(TextInputLines, LineBreaksOfEveryKind) {
 }
 
 TEST(TextInputLines, LastLineWithoutBreakSetsOnlyEndOfFile) {
-  StringSource source("abc");
-  TextInput in;
+  text::StringSource source("abc");
+  text::TextInput in;
   in.attach(&source);
   std::string line = "old";
   EXPECT_TRUE(in.get_line(line));
@@ -56,8 +59,8 @@ TEST(TextInputLines, LastLineWithoutBreakSetsOnlyEndOfFile) {
 }
 
 TEST(TextInputLines, EndBeforeAnyCharacterEmptiesTargetAndFails) {
-  StringSource source("");
-  TextInput in;
+  text::StringSource source("");
+  text::TextInput in;
   in.attach(&source);
   std::string line = "old";
   EXPECT_FALSE(in.get_line(line));
@@ -76,7 +79,7 @@ TEST(TextInputLines, LongLinesAndPairsAcrossBufferRefills) {
 }
 
 TEST(TextInputLines, NoSourceMeetsTheEnd) {
-  TextInput in;
+  text::TextInput in;
   std::string line = "old";
   EXPECT_FALSE(in.get_line(line));
   EXPECT_TRUE(in.fail());
@@ -103,8 +106,8 @@ TEST(TextInputIntegers, ReadsAsTheStandardStreamsDo) {
       {" \n \r\n", false, 77, "<fail>"},
   };
   for (const Case& c : cases) {
-    StringSource source(c.bytes);
-    TextInput in;
+    text::StringSource source(c.bytes);
+    text::TextInput in;
     in.attach(&source);
     int value = 77;
     EXPECT_EQ(in.get_int(value), c.ok) << c.bytes;
@@ -115,8 +118,8 @@ TEST(TextInputIntegers, ReadsAsTheStandardStreamsDo) {
 }
 
 TEST(TextInputIntegers, NumberAtTheVeryEndSucceedsThenTheNextReadFails) {
-  StringSource source("0 1 2");
-  TextInput in;
+  text::StringSource source("0 1 2");
+  text::TextInput in;
   in.attach(&source);
   int v = -1;
   for (int want : {0, 1, 2}) {
@@ -129,10 +132,10 @@ TEST(TextInputIntegers, NumberAtTheVeryEndSucceedsThenTheNextReadFails) {
 }
 
 TEST(TextInputStates, AnyStateMakesEveryReadFailUntilCleared) {
-  StringSource source("5\nline\n");
-  TextInput in;
+  text::StringSource source("5\nline\n");
+  text::TextInput in;
   in.attach(&source);
-  in.set_state(TextInput::kFail);
+  in.set_state(text::TextInput::kFail);
   int v = 9;
   std::string line = "keep";
   EXPECT_FALSE(in.get_int(v));
@@ -146,8 +149,8 @@ TEST(TextInputStates, AnyStateMakesEveryReadFailUntilCleared) {
 }
 
 TEST(TextInputBytes, BytesAndLinesShareOneBuffer) {
-  StringSource source("12ab\r\ncd\n3");
-  TextInput in;
+  text::StringSource source("12ab\r\ncd\n3");
+  text::TextInput in;
   in.attach(&source);
   std::string line;
   EXPECT_EQ(in.get_byte(), '1');
@@ -165,8 +168,8 @@ TEST(TextInputOffset, CountsTheBytesTheReadsTookAcrossRefills) {
   // The first line outgrows the reader's buffer, so the offsets behind it
   // count the bytes of more than one fill.
   const std::string first(70000, 'x');
-  StringSource source(first + "\n 12 3\nz");
-  TextInput in;
+  text::StringSource source(first + "\n 12 3\nz");
+  text::TextInput in;
   in.attach(&source);
   EXPECT_EQ(in.offset(), 0u);
   std::string line;
@@ -183,9 +186,27 @@ TEST(TextInputOffset, CountsTheBytesTheReadsTookAcrossRefills) {
   // A failed read takes nothing more, and a new source starts at 0.
   EXPECT_FALSE(in.get_line(line));
   EXPECT_EQ(in.offset(), 70008u);
-  StringSource other("ab");
+  text::StringSource other("ab");
   in.attach(&other);
   EXPECT_EQ(in.offset(), 0u);
+}
+
+TEST(LineBreaks, EveryLineFeedIsWrittenAsCarriageReturnAndLineFeed) {
+  struct Case {
+    std::string_view text, file;
+  } cases[] = {
+      {"", ""},
+      {"no break", "no break"},
+      {"0 1 2\n2\n", "0 1 2\r\n2\r\n"},
+      {"\n\nend", "\r\n\r\nend"},
+      {"a\r\nb\rc", "a\r\r\nb\rc"},  // bytes other than "\n" stay as they are
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(text::crlf(c.text), c.file) << c.text;
+    std::string out = "kept";
+    text::append_crlf(out, c.text);
+    EXPECT_EQ(out, "kept" + std::string(c.file)) << c.text;
+  }
 }
 
 }  // namespace

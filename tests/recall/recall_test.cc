@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "console/text_input.h"
 #include "study/content.h"
 #include "support/temp_tree.h"
+#include "text/text_input.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ bool read_bytes(const fs::path& path, std::string& bytes) {
 
 // The lines of a file, read as the program reads them.
 std::vector<std::string> file_lines(const std::string& bytes) {
-  StringSource source(bytes);
-  TextInput in;
+  text::StringSource source(bytes);
+  text::TextInput in;
   in.attach(&source);
   std::vector<std::string> lines;
   for (std::string line; in.get_line(line);) lines.push_back(line);

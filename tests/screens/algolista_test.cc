@@ -121,7 +121,7 @@ TEST(ListScreen, UnsavedMarkShowsUntilTheListIsOpenedAgain) {
 }
 
 // Input that changes the list file while the learner is pressing a key.
-class EditingSource : public ByteSource {
+class EditingSource : public text::ByteSource {
  public:
   explicit EditingSource(const TempTree& tree) : tree_(tree) {}
   long read(char* buf, std::size_t) override {

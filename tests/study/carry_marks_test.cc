@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "console/text_input.h"
+#include "text/text_input.h"
 
 namespace {
 
 // A table as the program loads it from the progress file's text.
 void load_text(const std::string& text, ProgressTable& table) {
-  StringSource source(text);
-  TextInput in;
+  text::StringSource source(text);
+  text::TextInput in;
   in.attach(&source);
   load_rows(in, table);
 }

@@ -32,8 +32,8 @@ TEST(ListFileCount, ReadsTheCountLineAsTheListScreenDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
-    StringSource source(c.bytes);
-    TextInput in;
+    text::StringSource source(c.bytes);
+    text::TextInput in;
     in.attach(&source);
     ListCount count = read_count_line(in);
     EXPECT_EQ(count.value, c.value);
@@ -45,8 +45,8 @@ TEST(ListFileCount, ReadsTheCountLineAsTheListScreenDoes) {
 }
 
 TEST(ListFileTitle, AMissingLineIsAnEmptyTitle) {
-  StringSource source("1\nNWW \n");
-  TextInput in;
+  text::StringSource source("1\nNWW \n");
+  text::TextInput in;
   in.attach(&source);
   read_count_line(in);
   std::string title = "stale";

@@ -12,6 +12,7 @@
 #include "study/globals.h"
 #include "study/progress_file.h"
 #include "support/temp_tree.h"
+#include "text/line_breaks.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ std::vector<int> row_of(const ProgressTable& table, int row) {
 }
 
 void load_text(const std::string& text, ProgressTable& table) {
-  StringSource source(text);
-  TextInput in;
+  text::StringSource source(text);
+  text::TextInput in;
   in.attach(&source);
   load_rows(in, table);
 }
@@ -99,8 +100,8 @@ TEST(ProgressLoad, ExtraMarksAreSkippedSoLaterRowsStayAligned) {
 
 TEST(ProgressLoad, TellsEachValueItReadsWithItsRow) {
   ProgressTable table = {};
-  StringSource source("1 1 1 1 1 1 1 1 1 0 5 2\n0 2\nx 2\n");
-  TextInput in;
+  text::StringSource source("1 1 1 1 1 1 1 1 1 0 5 2\n0 2\nx 2\n");
+  text::TextInput in;
   in.attach(&source);
   std::vector<std::pair<int, int>> seen;
   load_rows(in, table, [&](int row, int value) { seen.emplace_back(row, value); });
@@ -115,7 +116,7 @@ TEST(ProgressFormat, WritesEachMarkWithABlankThenTheRowEnd) {
   ProgressTable table = {};
   load_text(kSixRows, table);
   EXPECT_EQ(format_rows(table), kSixRows);
-  EXPECT_EQ(format_rows(table, "\r\n").substr(0, 18), "0 1 0 0 2\r\n0 0 2\r\n");
+  EXPECT_EQ(text::crlf(format_rows(table)).substr(0, 18), "0 1 0 0 2\r\n0 0 2\r\n");
 }
 
 TEST(ProgressFormat, NeverLoadedTableStaysInsideItsRows) {

@@ -8,6 +8,22 @@ namespace {
 
 TEST(TempName, IsTheFileNameAndTheProcessId) {
   EXPECT_EQ(disk::temp_name("home/staty.txt", 4711), "home/staty.txt.new-4711");
+  EXPECT_EQ("home/staty.txt" + disk::temp_suffix(4711), disk::temp_name("home/staty.txt", 4711));
+}
+
+TEST(TempName, AnyFilesTempNameIsToldFromOtherNames) {
+  struct Case {
+    const char* entry;
+    bool temp;
+  } cases[] = {
+      {"staty.txt.new-4711", true}, {".algorithm.new-99", true},
+      {"a.new-1.new-2", true},  // the last marker counts
+      {".new-4711", false},     // no file in front of the marker
+      {"staty.txt.new-", false},    {"staty.txt.new-0123", false},
+      {"staty.txt.new-12x", false}, {"staty.txt.new-4711.bak", false},
+      {"staty.txt", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(disk::is_temp_name(c.entry), c.temp) << c.entry;
 }
 
 TEST(TempName, OwnerIsFoundOnlyInTheProgramsOwnTempNames) {

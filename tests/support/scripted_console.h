@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/stream_console.h"
-#include "console/byte_source.h"
+#include "text/byte_source.h"
 
 namespace testing_support {
 
@@ -25,7 +25,7 @@ class RecordingSink : public console::ByteSink {
 // Holds the source and the sink, so they exist before the console uses them.
 struct ScriptedStreams {
   explicit ScriptedStreams(std::string input) : source(std::move(input)) {}
-  StringSource source;
+  text::StringSource source;
   RecordingSink sink;
 };
 

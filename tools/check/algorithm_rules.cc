@@ -1,8 +1,8 @@
 #include "check/algorithm_rules.h"
 
 #include "check/text_scan.h"
-#include "console/layout.h"
 #include "exercise/scoring.h"
+#include "screens/layout.h"
 #include "study/content.h"
 
 namespace check {
@@ -81,12 +81,12 @@ void check_length(const std::string& path, const FileLines& file, Findings& find
       file.more ? "more than " + std::to_string(kLineCountLimit) : std::to_string(total);
   if (total > static_cast<std::size_t>(kFittingAlgorithmLines)) {
     std::string rows = file.more ? "more than " + std::to_string(kLineCountLimit) + " rows"
-                                 : std::to_string(total + kAlgorithmScreenRows) + " rows";
+                                 : std::to_string(total + screens::kAlgorithmScreenRows) + " rows";
     findings.warning(path, kFittingAlgorithmLines + 1,
                      "the file has " + how_many + " lines, so its screen is " + rows +
-                         " tall (the lines and " + std::to_string(kAlgorithmScreenRows) +
+                         " tall (the lines and " + std::to_string(screens::kAlgorithmScreenRows) +
                          " rows of title, frame and keys), more than the " +
-                         std::to_string(kWindowRows) +
+                         std::to_string(screens::kWindowRows) +
                          " rows of a 120 x 30 console window: the title and the first lines "
                          "scroll out of sight; keep to " +
                          std::to_string(kFittingAlgorithmLines) + " lines");
@@ -136,7 +136,7 @@ void check_algorithm(const std::string& path, std::string_view bytes, Findings& 
       if (!problem.empty()) slash_warnings.add(number, std::move(problem));
     }
     check_bytes(line, number, bytes_warnings);
-    check_width(console::kFrameIndent, line, number, "line", "the frame", "line", width_warnings);
+    check_width(screens::kFrameIndent, line, number, "line", "the frame", "line", width_warnings);
     if (std::size_t tab = line.find('\t'); tab != std::string_view::npos) {
       tab_warnings.add(number, "tab at column " + std::to_string(tab + 1) +
                                    ": the house style indents by 4 spaces and uses no tabs, "

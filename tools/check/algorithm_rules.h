@@ -7,16 +7,12 @@
 #include <string_view>
 
 #include "check/findings.h"
+#include "screens/layout.h"
 
 namespace check {
 
-// The rows of a console window as Windows opens one (120 x 30).
-inline constexpr int kWindowRows = 30;
-// The rows of the algorithm screen besides the file's lines: the title, the
-// frame's edges, the location and the keys, with their empty rows.
-inline constexpr int kAlgorithmScreenRows = 15;
 // The most lines a file may have for its screen to fit the window.
-inline constexpr int kFittingAlgorithmLines = kWindowRows - kAlgorithmScreenRows;
+inline constexpr int kFittingAlgorithmLines = screens::kWindowRows - screens::kAlgorithmScreenRows;
 
 // An algorithm file: its length, widths, bytes and tabs, each '/' that cuts
 // code out of what the recall exercise expects, and each line that the

@@ -1,7 +1,7 @@
 #include "check/information_rules.h"
 
 #include "check/text_scan.h"
-#include "console/layout.h"
+#include "screens/layout.h"
 
 namespace check {
 
@@ -29,7 +29,7 @@ void check_information(const std::string& path, std::string_view bytes, int show
   for (int i = 0; i < total && i < shown_lines; ++i) {
     std::string_view line = file.lines[static_cast<std::size_t>(i)];
     check_bytes(line, i + 1, bytes_warnings);
-    check_width(console::kInformationIndent, line, i + 1, "line", "the screen", "line",
+    check_width(screens::kInformationIndent, line, i + 1, "line", "the screen", "line",
                 width_warnings);
   }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "check/text_scan.h"
-#include "console/layout.h"
+#include "screens/layout.h"
 #include "study/content.h"
 #include "study/list_file.h"
 
@@ -86,7 +86,7 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
           "title " + in_quotes(title) + " is not in upper case, as all screen text is");
     }
     check_bytes(title, number, bytes_warnings);
-    check_width(console::list_row_start(k, false), title, number, "title", "the list screen", "row",
+    check_width(screens::list_row_start(k, false), title, number, "title", "the list screen", "row",
                 width_warnings);
   }
   if (!out.count) return out;

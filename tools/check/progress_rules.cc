@@ -48,7 +48,7 @@ ProgressRead read_progress(std::string_view bytes) {
 
 bool stopped_at_mark(const ProgressRead& read, std::string_view bytes) {
   return read.stop_line == 1 && starts_with_mark(bytes) &&
-         read.stop_text.starts_with(kByteOrderMark);
+         text::starts_with_byte_order_mark(read.stop_text);
 }
 
 void check_progress(const std::string& path, std::string_view bytes,

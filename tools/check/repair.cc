@@ -5,6 +5,7 @@
 #include "check/tree.h"
 #include "study/progress.h"
 #include "study/text_file.h"
+#include "text/line_breaks.h"
 
 namespace check {
 
@@ -100,7 +101,7 @@ RepairPlan plan_repair(std::optional<std::string_view> old_bytes,
     plan.table[r][want + 1] = kRowEnd;
   }
 
-  plan.text = format_rows(plan.table, "\r\n");
+  plan.text = text::crlf(format_rows(plan.table));
   plan.rewrite = !old_bytes || *old_bytes != plan.text;
   if (plan.rewrite && plan.changes.empty()) {
     plan.changes.push_back(

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "check/report_format.h"
+#include "text/byte_order_mark.h"
 
 namespace check {
 
@@ -150,7 +151,7 @@ std::string format_terminal(const ClassReport& report, const std::string& tree,
 
 std::string format_csv(const ClassReport& report) {
   const ReportTree& lists = report.tree;
-  std::string out = "\xEF\xBB\xBF";
+  std::string out(text::kByteOrderMark);
   out += quoted("UCZEN");
   for (int r = 0; r < kTopicCount; ++r) {
     for (int k = 1; k <= listed_in(lists, r); ++k) {

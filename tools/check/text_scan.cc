@@ -50,7 +50,7 @@ bool looks_binary(std::string_view bytes) {
   for (char c : bytes) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u == 0) return true;
-    control += (u < 0x20 && !is_white_space(u)) || u == 0x7f;
+    control += (u < 0x20 && !text::is_white_space(u)) || u == 0x7f;
   }
   return control * 8 > bytes.size();
 }
@@ -93,11 +93,11 @@ FileLines read_lines(std::string_view bytes, std::size_t limit) {
 }
 
 std::string word_at(std::string_view bytes, std::size_t& offset) {
-  while (offset < bytes.size() && is_white_space(static_cast<unsigned char>(bytes[offset]))) {
+  while (offset < bytes.size() && text::is_white_space(static_cast<unsigned char>(bytes[offset]))) {
     ++offset;
   }
   std::size_t end = offset;
-  while (end < bytes.size() && !is_white_space(static_cast<unsigned char>(bytes[end]))) ++end;
+  while (end < bytes.size() && !text::is_white_space(static_cast<unsigned char>(bytes[end]))) ++end;
   return std::string(bytes.substr(offset, end - offset));
 }
 

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "check/findings.h"
-#include "console/text_input.h"
+#include "text/byte_order_mark.h"
+#include "text/text_input.h"
 
 namespace check {
 
@@ -32,13 +33,14 @@ bool looks_binary(std::string_view bytes);
 // The one warning for a file that is not text.
 void warn_binary(const std::string& path, Findings& findings);
 
-// Editors on Windows may put the UTF-8 byte order mark in front of a file;
-// the program takes those three bytes as text.
-inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// What a finding adds when a file begins with the byte order mark, which
+// the program takes as text.
 inline constexpr const char* kByteOrderMarkAdvice =
     "; the file begins with a UTF-8 byte order mark (bytes EF BB BF): save it without one "
     "(as ANSI, or as UTF-8 without BOM)";
-inline bool starts_with_mark(std::string_view bytes) { return bytes.starts_with(kByteOrderMark); }
+inline bool starts_with_mark(std::string_view bytes) {
+  return text::starts_with_byte_order_mark(bytes);
+}
 
 // The line numbers of a file's bytes, for the findings: line 1 runs up to
 // and including the first "\n", line 2 up to the second, and so on, as the
@@ -62,8 +64,8 @@ struct BytesInput {
   explicit BytesInput(std::string_view bytes) : source(std::string(bytes)) { in.attach(&source); }
   BytesInput(const BytesInput&) = delete;
   BytesInput& operator=(const BytesInput&) = delete;
-  StringSource source;
-  TextInput in;
+  text::StringSource source;
+  text::TextInput in;
 };
 
 // The lines of a file as the program reads them: lines until a read

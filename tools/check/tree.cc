@@ -185,7 +185,7 @@ FileRead read_file(const std::string& path, std::size_t limit) {
     out.state = FileState::kNotAFile;
     return out;
   }
-  std::unique_ptr<ByteSource> source = disk::open_for_reading(path);
+  std::unique_ptr<text::ByteSource> source = disk::open_for_reading(path);
   if (!source) {
     out.state = FileState::kUnreadable;
     return out;

@@ -1,11 +1,11 @@
-#include "exercise/proba.h"
+#include "screens/proba.h"
 
 #include <string>
 #include <vector>
 
 #include "console/console.h"
-#include "console/layout.h"
 #include "exercise/scoring.h"
+#include "screens/layout.h"
 #include "study/globals.h"
 
 void proba(std::string path) {
@@ -20,18 +20,18 @@ void proba(std::string path) {
   plik.close();
 
   console::write("\n");
-  console::write(console::kFrameTop);
+  console::write(screens::kFrameTop);
 
   // The attempt: every typed line, whole, up to the exact line "koniec". An
   // end of input ends it too, with what was typed so far.
   std::string attempt;
   for (;;) {
-    console::write(console::kFrameIndent);
+    console::write(screens::kFrameIndent);
     if (!console::line(s) || s == "koniec") break;
     append_normalised(attempt, s);
   }
 
-  console::write(console::kFrameBottom);
+  console::write(screens::kFrameBottom);
 
   Score r = score(model, attempt);
   if (r.correct) {
@@ -50,8 +50,7 @@ void proba(std::string path) {
         break;
     }
     console::write("  * POPRAWNYCH ZNAKOW: " + std::to_string(r.matching) + " / " +
-                   std::to_string(r.model_length) + " (" + std::to_string(r.percent) +
-                   " %)");
+                   std::to_string(r.model_length) + " (" + std::to_string(r.percent) + " %)");
   }
   console::write("\n\n  (WCISNIJ DOWOLNY KLAWISZ)");
   console::key();

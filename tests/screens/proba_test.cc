@@ -1,4 +1,4 @@
-#include "exercise/proba.h"
+#include "screens/proba.h"
 
 #include <gtest/gtest.h>
 

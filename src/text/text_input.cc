@@ -1,7 +1,9 @@
-#include "console/text_input.h"
+#include "text/text_input.h"
 
 #include <climits>
 #include <cstring>
+
+namespace text {
 
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
@@ -111,3 +113,5 @@ bool TextInput::get_int(int& target) {
   target = static_cast<int>(value);
   return true;
 }
+
+}  // namespace text

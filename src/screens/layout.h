@@ -1,13 +1,14 @@
 // The pieces of screen text that several screens, and the checker that
 // measures content against them, must agree on: the frame around the lines
-// of an algorithm, a row of a list screen, the indent of an information
-// line. Each screen writes the rest of its text where it stands.
+// of an algorithm, the rows of the algorithm screen and of the window, a row
+// of a list screen, the indent of an information line. Each screen writes
+// the rest of its text where it stands.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace screens {
 
 // The frame's top edge and its first, empty line.
 inline constexpr std::string_view kFrameTop = " #==============================#\n |\n";
@@ -15,6 +16,12 @@ inline constexpr std::string_view kFrameTop = " #==============================#
 inline constexpr std::string_view kFrameIndent = " |  ";
 // The frame's last, empty line and its bottom edge.
 inline constexpr std::string_view kFrameBottom = " |\n #==============================#\n";
+
+// The rows of the algorithm screen besides the file's lines: the title, the
+// frame's edges, the location and the keys, with their empty rows.
+inline constexpr int kAlgorithmScreenRows = 15;
+// The rows of a console window as Windows opens one (120 x 30).
+inline constexpr int kWindowRows = 30;
 
 // What stands in front of each line of an information screen.
 inline constexpr std::string_view kInformationIndent = "  ";
@@ -28,4 +35,4 @@ inline std::string list_row_start(int number, bool marked) {
   return row;
 }
 
-}  // namespace console
+}  // namespace screens

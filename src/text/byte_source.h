@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
+
+namespace text {
 
 class ByteSource {
  public:
@@ -35,3 +38,5 @@ class StringSource : public ByteSource {
   std::string bytes_;
   std::size_t pos_ = 0;
 };
+
+}  // namespace text

@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "console/byte_source.h"
+#include "text/byte_source.h"
+
+namespace text {
 
 // The white space an integer read skips: blank, tab, line feed, vertical
 // tab, form feed and carriage return.
@@ -22,7 +24,6 @@ class TextInput {
   // Reads from `source` from now on (nullptr: no source, every read meets the
   // end). Drops what was buffered from the previous source; keeps the states.
   void attach(ByteSource* source);
-  ByteSource* source() const { return source_; }
 
   unsigned state() const { return state_; }
   bool good() const { return state_ == 0; }
@@ -60,3 +61,5 @@ class TextInput {
   std::size_t taken_ = 0;  // bytes of the fills before the current one
   unsigned state_ = 0;
 };
+
+}  // namespace text
