@@ -1,7 +1,6 @@
 #include "exercise/proba.h"
 
 #include <string>
-#include <vector>
 
 #include "console/console.h"
 #include "console/layout.h"
