@@ -2,9 +2,9 @@
 # Builds the fuzz targets with clang in build-fuzz/ (the project with
 # ALGORYTMY_FUZZ=ON: the library instrumented for libFuzzer, under the
 # sanitizers) and runs each one for a short, fixed number of runs on its
-# committed seed corpus. Any finding (a
-# crash, a failed check, a leak, undefined behaviour, a timeout) fails the
-# step. FUZZ_SECONDS=N runs each target for N seconds instead.
+# committed seed corpus. Any finding (a crash, a failed check, a leak,
+# undefined behaviour, a timeout) fails the step. FUZZ_SECONDS=N runs each
+# target for N seconds instead.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
