@@ -247,16 +247,17 @@ if [ -w /etc ] && [ ! -e /etc/algorytmy ]; then
 fi
 
 # The command line: --help and --version answered wherever they stand;
-# anything else refused in one line that names it, before any copy is made.
+# anything else refused, as the checker refuses it: a line that names it,
+# a line that points to --help, before any copy is made.
 h=$(folder home-args)
 start "$empty" "" HOME="$h" -- --version
 check "--version: the package's version" test "$status" -eq 0 -a "$(cat "$out")" = "algorytmy $version"
-for args in "--help" "-h" "x --help" "--help --version"; do
+for args in "--help" "-h" "x --help" "-x --help" "--help --version"; do
   # shellcheck disable=SC2086  # one argument a word
   start "$empty" "" HOME="$h" -- $args
   check "'$args': the usage" test "$status" -eq 0 -a "$(head -n 1 "$out")" = "usage: algorytmy [--help | --version]"
 done
-for args in "--bogus" "x" "-x --help" "--"; do
+for args in "--bogus" "x" "--"; do
   # shellcheck disable=SC2086  # one argument a word
   start "$empty" 0 HOME="$h" -- $args
   if [ "$args" = "--" ]; then
@@ -264,12 +265,16 @@ for args in "--bogus" "x" "-x --help" "--"; do
     continue
   fi
   first=${args%% *}
-  check "arguments '$args': exit status 2, one line naming '$first', no screen" \
-    test "$status" -eq 2 -a "$(wc -l < "$err")" -eq 1 -a ! -s "$out"
-  check "arguments '$args': the line points to --help" grep -qF "'$first'; 'algorytmy --help'" "$err"
+  check "arguments '$args': exit status 2, two lines, no screen" \
+    test "$status" -eq 2 -a "$(wc -l < "$err")" -eq 2 -a ! -s "$out"
+  check "arguments '$args': the first line names '$first'" \
+    grep -qxE "algorytmy: (unknown option|unexpected argument) '$first'" "$err"
+  check "arguments '$args': the second points to --help" \
+    test "$(sed -n 2p "$err")" = "Try 'algorytmy --help' for more information."
 done
 start "$empty" 0 HOME="$h" -- ""
-check "an empty argument: exit status 2" test "$status" -eq 2 -a "$(wc -l < "$err")" -eq 1
+check "an empty argument: exit status 2, named" \
+  test "$status" -eq 2 -a "$(head -n 1 "$err")" = "algorytmy: unexpected argument ''"
 h2=$(folder home-args2)
 start "$empty" 0 HOME="$h2" -- --bogus
 check "refused arguments: no copy made" test ! -e "$h2/.local"
