@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the test suite as shipped, the same
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer, then each
-# extra suite in scripts/test.d/ in order.
+# extra suite in scripts/test.d/ in order. Five build trees, one for each
+# set of flags: build/ and build-sanitize/ here, build-deb/ (Debian's
+# flags, the Linux packages, the program the Windows parity test compares
+# with), build-win/ (mingw-w64) and build-fuzz/ (clang, libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
@@ -13,8 +16,9 @@ trap 'rm -f "$log"' EXIT
 # Every option is given on every configure, so that whatever an earlier
 # configure left in a build folder's cache (./run.sh, a developer's
 # -DALGORYTMY_TESTS=OFF), the whole suite is built; and a run of ctest that
-# finds no test fails instead of passing.
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DALGORYTMY_TESTS=ON -DALGORYTMY_BENCH=ON)
+# finds no test fails instead of passing. A warning fails the build here.
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DALGORYTMY_TESTS=ON -DALGORYTMY_BENCH=ON
+         -DALGORYTMY_CONTENT_TESTS=ON -DALGORYTMY_WERROR=ON)
 cmake -S . -B build "${options[@]}" -DALGORYTMY_SANITIZE=OFF >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" | tee -a "$log"

@@ -1,5 +1,5 @@
-# GoogleTest for the tests: GTest::gtest, GTest::gtest_main and the
-# gtest_discover_tests() command. A native build takes the system's package;
+# GoogleTest for the tests: GTest::gtest, GTest::gtest_main and our command
+# algorytmy_discover_tests(), which registers a test program's cases. A native build takes the system's package;
 # a cross build compiles GoogleTest from the sources that come with the
 # system's package, for the target, with the same target names.
 if(CMAKE_CROSSCOMPILING)
@@ -21,16 +21,20 @@ else()
 endif()
 include(GoogleTest)
 
-if(CMAKE_CROSSCOMPILING)
-  # Under the emulator every start of a program costs about a second, so a
-  # cross build runs each test program once, as one CTest test, instead of
-  # once for every test case in it. Same arguments as the original command.
-  function(gtest_discover_tests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "WORKING_DIRECTORY" "EXTRA_ARGS" )
-    set(dir ${arg_WORKING_DIRECTORY})
-    if(NOT dir)
-      set(dir ${CMAKE_CURRENT_BINARY_DIR})
-    endif()
-    add_test(NAME ${target} COMMAND ${target} ${arg_EXTRA_ARGS} WORKING_DIRECTORY ${dir})
-  endfunction()
-endif()
+# algorytmy_discover_tests(TARGET [options of gtest_discover_tests]): a
+# native build hands everything to the stock gtest_discover_tests(), one
+# CTest test a test case. Under the emulator of a cross build every start of
+# a program costs about a second, so there a test program runs once, as one
+# CTest test; of the options, WORKING_DIRECTORY and EXTRA_ARGS count.
+function(algorytmy_discover_tests target)
+  if(NOT CMAKE_CROSSCOMPILING)
+    gtest_discover_tests(${target} ${ARGN})
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "WORKING_DIRECTORY" "EXTRA_ARGS")
+  set(dir ${arg_WORKING_DIRECTORY})
+  if(NOT dir)
+    set(dir ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  add_test(NAME ${target} COMMAND ${target} ${arg_EXTRA_ARGS} WORKING_DIRECTORY ${dir})
+endfunction()

@@ -3,7 +3,9 @@
 # copy under build-run/, never in data/), then a Release build in build-deb/
 # with Debian's own build flags (hardening), the .deb and the tar.gz made by
 # cpack, then checked by tests/packaging/deb.sh: lintian, their files (no
-# marks in them), the launcher run from the .deb.
+# marks in them), the launcher run from the .deb; and the tar.gz unpacked
+# into an empty folder and used as a learner would (tests/packaging/archive.sh).
+# The Windows step compares its program with build-deb/algorytmy.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -30,9 +32,11 @@ echo "ok: ./run.sh keeps its marks in build-run/data, data/ unchanged"
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DALGORYTMY_TESTS=OFF \
+  -DALGORYTMY_BENCH=OFF -DALGORYTMY_WERROR=ON \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" > /dev/null
 cmake --build build-deb -j"$(nproc)"
 rm -f build-deb/algorytmy_*.deb build-deb/algorytmy-*-Linux.tar.gz
 (cd build-deb && cpack -G "DEB;TGZ" > /dev/null)
 bash tests/packaging/deb.sh build-deb/algorytmy_*.deb build-deb/algorytmy-*-Linux.tar.gz
+bash tests/packaging/archive.sh build-deb/algorytmy-*-Linux.tar.gz

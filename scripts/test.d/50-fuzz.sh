@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build-fuzz/ and runs each one for a
-# short, fixed number of runs on its committed seed corpus. Any finding (a
-# crash, a failed check, a leak, undefined behaviour, a timeout) fails the
-# step. FUZZ_SECONDS=N runs each target for N seconds instead.
+# Builds the fuzz targets with clang in build-fuzz/ (the project with
+# ALGORYTMY_FUZZ=ON: the library instrumented for libFuzzer, under the
+# sanitizers) and runs each one for a short, fixed number of runs on its
+# committed seed corpus. Any finding (a crash, a failed check, a leak,
+# undefined behaviour, a timeout) fails the step. FUZZ_SECONDS=N runs each
+# target for N seconds instead.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 seconds=${FUZZ_SECONDS:-}
 
-CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+targets=(progress list_file algorithm_file scoring session repair)
+# A tree configured from fuzz/ alone, as it once was, starts afresh.
+if [ -e build-fuzz/CMakeCache.txt ] &&
+  ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" build-fuzz/CMakeCache.txt; then
+  rm -rf build-fuzz/CMakeCache.txt build-fuzz/CMakeFiles
+fi
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALGORYTMY_FUZZ=ON \
+  -DALGORYTMY_TESTS=OFF -DALGORYTMY_BENCH=OFF -DALGORYTMY_WERROR=ON >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 # The targets' scratch content trees, in memory where possible.
 if [ -d /dev/shm ]; then
@@ -26,7 +35,7 @@ export FUZZ_SCRATCH=$scratch
 declare -A runs=([progress]=30000 [list_file]=150000 [algorithm_file]=25000
                  [scoring]=400000 [session]=15000 [repair]=12000)
 failed=0
-for target in progress list_file algorithm_file scoring session repair; do
+for target in "${targets[@]}"; do
   if [ -n "${FUZZ_SECONDS:-}" ]; then
     budget=(-max_total_time="$seconds")
   else

@@ -1,7 +1,6 @@
 #include "screens/proba.h"
 
 #include <string>
-#include <vector>
 
 #include "console/console.h"
 #include "exercise/scoring.h"

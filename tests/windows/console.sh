@@ -20,7 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 tree="$work/tree"
 topic="$tree/algorithm/ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)"

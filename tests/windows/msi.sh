@@ -15,6 +15,7 @@ set -euo pipefail
 msi=$(realpath "$1")
 template=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+support=$here/../support
 packaging=$here/../../packaging
 work=$(mktemp -d "${TMPDIR:-/tmp}/algorytmy-msi-XXXXXX")
 cleanup() {
@@ -26,8 +27,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-. "$here/checks.sh"
-. "$here/pupil.sh"
+. "$support/checks.sh"
+. "$support/pupil.sh"
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 user=$(id -un)

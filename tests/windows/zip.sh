@@ -5,7 +5,7 @@
 # double-click starts it. The marks go to the pupil's own copy of the
 # shipped tree, %APPDATA%\algorytmy, and the next start shows them; the folder stays as unpacked. Then the launcher alone, with no
 # tree beside it: one Polish line, a non-zero exit status, no program.
-# (package.sh covers the zip in a folder the pupil can write.)
+# (tests/packaging/archive.sh covers the zip in a folder the pupil can write.)
 # Usage: zip.sh ZIP PREFIX   (PREFIX: a prefix of the user wine runs as:
 #   nobody's when run as root; wine's server for it is stopped at the end)
 set -euo pipefail
@@ -13,11 +13,12 @@ set -euo pipefail
 archive=$(realpath "$1")
 prefix=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+support=$here/../support
 work=$(mktemp -d "${TMPDIR:-/tmp}/algorytmy-zip-XXXXXX")
 chmod 755 "$work"
 
-. "$here/checks.sh"
-. "$here/pupil.sh"
+. "$support/checks.sh"
+. "$support/pupil.sh"
 
 as=()
 user=$(id -un)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Windows side: algorytmy.exe and the test suite cross-built with
 # mingw-w64 in build-win/, the suite run under wine through CTest, the
-# parity test (piped sessions, POSIX program against algorytmy.exe), the
-# console test (wine's console in tmux), then both archives unpacked into
-# empty folders and run there, the zip also read-only and its launcher
-# alone, and the MSI installed, upgraded and removed in fresh prefixes.
+# parity test (piped sessions, the POSIX program of the Debian step's
+# build-deb/ against algorytmy.exe), the console test (wine's console in
+# tmux), then the zip unpacked into an empty folder and run there, also
+# read-only and its launcher alone, and the MSI installed, upgraded and
+# removed in fresh prefixes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=$(nproc)
@@ -14,14 +15,17 @@ export WINEPREFIX="$PWD/build-win/wine"
 # No Mono or Gecko: console programs need neither, and there is no network.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-# The native program the parity test compares with, and the Linux package.
-cmake -S . -B build-wposix -DCMAKE_BUILD_TYPE=Release -DALGORYTMY_TESTS=OFF > /dev/null
-cmake --build build-wposix -j"$jobs" --target algorytmy algorytmy-check
+# The native program the parity test compares with: the Debian step's.
+posix=build-deb/algorytmy
+if [ ! -x "$posix" ]; then
+  echo "FAIL: $posix is missing: scripts/test.d/45-deb.sh builds it, and runs first"
+  exit 1
+fi
 
 # The toolchain counts at the first configure only.
 toolchain=()
 [ -e build-win/CMakeCache.txt ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
-cmake -S . -B build-win "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake -S . -B build-win "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DALGORYTMY_WERROR=ON > /dev/null
 cmake --build build-win -j"$jobs"
 cmake --build build-win --target msi > /dev/null
 
@@ -61,15 +65,13 @@ fi
 
 ctest --test-dir build-win --output-on-failure -j"$jobs"
 
-bash tests/windows/parity.sh build-wposix/algorytmy build-win/algorytmy.exe data
+bash tests/windows/parity.sh "$posix" build-win/algorytmy.exe data
 bash tests/windows/console.sh build-win/algorytmy.exe
 
-# The packages, each unpacked into an empty folder and used as a learner
-# would: start, open an algorithm, mark it, type it, leave.
+# The zip unpacked into an empty folder and used as a learner would:
+# start, open an algorithm, mark it, type it, leave.
 (cd build-win && cpack -G ZIP > /dev/null)
-(cd build-wposix && cpack -G TGZ > /dev/null)
-bash tests/windows/package.sh build-win/algorytmy-*-win64.zip wine
-bash tests/windows/package.sh build-wposix/algorytmy-*-Linux.tar.gz
+bash tests/packaging/archive.sh build-win/algorytmy-*-win64.zip wine
 start=$SECONDS
 bash tests/windows/zip.sh build-win/algorytmy-*-win64.zip "$readonly_prefix"
 echo "zip.sh: $((SECONDS - start)) s"

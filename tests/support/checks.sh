@@ -1,4 +1,5 @@
-# Sourced by the Windows test scripts: counts checks and reports them.
+# Sourced by the shell tests of the packages (tests/windows/, tests/packaging/):
+# counts checks and reports them.
 passed=0
 failed=0
 

@@ -1,4 +1,4 @@
-# Sourced by the Windows package tests: what a pupil does, as piped keys,
+# Sourced by the package tests (tests/windows/, tests/packaging/): what a pupil does, as piped keys,
 # and how the result is read back from the screens and the progress file.
 
 # Keys that mark algorithms: mark_keys TOPIC NUMBER... opens the topic (its

@@ -2,7 +2,7 @@
 # A package as a learner gets it: unpacked into an empty folder and started
 # as its read-me says, an algorithm read, marked and typed, the program
 # left. The layout, the output and the progress file afterwards are checked.
-# Usage: package.sh ARCHIVE [RUNNER]   (RUNNER: wine for the Windows zip)
+# Usage: archive.sh ARCHIVE [RUNNER]   (RUNNER: wine for the Windows zip)
 set -euo pipefail
 
 archive=$(realpath "$1")
@@ -10,8 +10,8 @@ runner=${2:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/algorytmy-package-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-. "$(dirname "${BASH_SOURCE[0]}")/pupil.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/pupil.sh"
 
 (cd "$work" && cmake -E tar xf "$archive")
 name=$(basename "$archive")
