@@ -44,7 +44,8 @@ std::string read_whole(const char* path) {
   if (fd < 0) die(path);
   std::string out;
   char buf[65536];
-  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+    out.append(buf, static_cast<std::size_t>(n));
   close(fd);
   return out;
 }
@@ -55,8 +56,8 @@ std::vector<Step> parse(const std::string& text, std::vector<File>& files) {
     auto [it, added] = known.emplace(path, static_cast<unsigned>(files.size()));
     if (added) {
       std::size_t slash = path.rfind('/');
-      files.push_back({path, path + ".new-floor",
-                       slash == std::string::npos ? "." : path.substr(0, slash)});
+      files.push_back(
+          {path, path + ".new-floor", slash == std::string::npos ? "." : path.substr(0, slash)});
     }
     return it->second;
   };

@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   frame += "  lokalizacja plik: " + path + "\n\n";
   FUZZ_REQUIRE(output.compare(0, frame.size(), frame) == 0);
   if (!ends_early) {
-    FUZZ_REQUIRE(output.find("\n  ALGORYTM ZAPISANY POPRAWNIE!\n", frame.size()) != std::string::npos);
+    FUZZ_REQUIRE(output.find("\n  ALGORYTM ZAPISANY POPRAWNIE!\n", frame.size()) !=
+                 std::string::npos);
   }
   return 0;
 }

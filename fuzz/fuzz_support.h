@@ -21,12 +21,12 @@
 #include "text/text_input.h"
 
 // Stops the run with a message, so libFuzzer records the input as a crash.
-#define FUZZ_REQUIRE(cond)                                                           \
-  do {                                                                               \
-    if (!(cond)) {                                                                   \
+#define FUZZ_REQUIRE(cond)                                                                \
+  do {                                                                                    \
+    if (!(cond)) {                                                                        \
       std::fprintf(stderr, "%s:%d: requirement failed: %s\n", __FILE__, __LINE__, #cond); \
-      std::abort();                                                                  \
-    }                                                                                \
+      std::abort();                                                                       \
+    }                                                                                     \
   } while (0)
 
 namespace fuzz {
@@ -125,9 +125,10 @@ inline std::vector<std::string_view> split(std::string_view text, std::string_vi
 // handlers, so whoever sets FUZZ_SCRATCH removes it afterwards.
 inline void enter_scratch_tree() {
   const char* scratch = std::getenv("FUZZ_SCRATCH");
-  std::string base = scratch != nullptr                    ? scratch
-                     : std::filesystem::exists("/dev/shm") ? "/dev/shm"
-                                                           : std::filesystem::temp_directory_path().string();
+  std::string base = scratch != nullptr ? scratch
+                     : std::filesystem::exists("/dev/shm")
+                         ? "/dev/shm"
+                         : std::filesystem::temp_directory_path().string();
   std::string pattern = base + "/algorytmy-fuzz-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
   // Leave nothing behind when the run ends normally.

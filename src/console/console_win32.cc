@@ -5,8 +5,11 @@
 // the console API; no command interpreter is ever started. Keys come from
 // _getch when standard input is a console, lines from the console's own
 // line input with its echo and editing.
+// windows.h first: the other system headers build on it.
+// clang-format off
 #include <windows.h>
 #include <conio.h>
+// clang-format on
 
 #include <cstdlib>
 #include <string>
@@ -110,7 +113,8 @@ class ConsoleSink : public ByteSink {
       write_handle(h_, bytes, kConsoleChunk);
       return;
     }
-    for (std::string_view::size_type at; (at = bytes.find(kClearBytes)) != std::string_view::npos;) {
+    for (std::string_view::size_type at;
+         (at = bytes.find(kClearBytes)) != std::string_view::npos;) {
       if (at > 0) write_handle(h_, bytes.substr(0, at), kConsoleChunk);
       clear_buffer();
       bytes.remove_prefix(at + kClearBytes.size());

@@ -89,7 +89,7 @@ TEST(TextInputIntegers, ReadsAsTheStandardStreamsDo) {
   struct Case {
     std::string bytes;
     bool ok;
-    int value;       // the target after the read; it starts at 77
+    int value;         // the target after the read; it starts at 77
     std::string rest;  // the next line after the read, "<fail>" if none
   } cases[] = {
       {"3\nA\n", true, 3, ""},

@@ -20,9 +20,7 @@ class TimeLimit {
  public:
   explicit TimeLimit(std::chrono::seconds bound) : bound_(bound), watchdog_([this] { watch(); }) {}
   // Bounds the rest of the scope it lives in, named `what` in the message.
-  TimeLimit(const std::string& what, std::chrono::seconds bound) : TimeLimit(bound) {
-    start(what);
-  }
+  TimeLimit(const std::string& what, std::chrono::seconds bound) : TimeLimit(bound) { start(what); }
   TimeLimit(const TimeLimit&) = delete;
   TimeLimit& operator=(const TimeLimit&) = delete;
   ~TimeLimit() {

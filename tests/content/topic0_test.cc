@@ -26,7 +26,7 @@ namespace a2 {
 namespace a3 {
 #include "ALGORYTMY NA LICZBACH CALKOWITYCH/1.txt"
 #include "ALGORYTMY NA LICZBACH CALKOWITYCH/3.txt"
-}
+}  // namespace a3
 namespace a4 {
 #include "ALGORYTMY NA LICZBACH CALKOWITYCH/4.txt"
 }
@@ -124,9 +124,9 @@ Ll sigmaRef(Ll n) {
 // F(n) and F(n + 1) by fast doubling, independent of the defining recurrence.
 std::pair<Ull, Ull> fibPair(int n) {
   if (n == 0) return {0, 1};
-  auto [f, g] = fibPair(n / 2);           // F(k), F(k + 1), k = n / 2
-  Ull even = f * (2 * g - f);             // F(2k)
-  Ull odd = f * f + g * g;                // F(2k + 1)
+  auto [f, g] = fibPair(n / 2);  // F(k), F(k + 1), k = n / 2
+  Ull even = f * (2 * g - f);    // F(2k)
+  Ull odd = f * f + g * g;       // F(2k + 1)
   if (n % 2 == 0) return {even, odd};
   return {odd, even + odd};
 }
@@ -145,9 +145,17 @@ Ll spread(std::mt19937_64& gen, Ll lo, Ll hi) {
 TEST(Calkowite_Euklides, BothFormsAgreeWithStdGcd) {
   std::mt19937_64 gen(1);
   const int fib45 = 1134903170, fib46 = 1836311903;  // the longest run of divisions
-  std::vector<std::pair<int, int>> pairs = {
-      {0, 0}, {0, 7}, {7, 0}, {1, 1}, {1, kIntMax}, {kIntMax, 1}, {kIntMax, kIntMax},
-      {kIntMax - 1, kIntMax}, {fib46, fib45}, {fib45, fib46}, {2147483646, 1073741823}};
+  std::vector<std::pair<int, int>> pairs = {{0, 0},
+                                            {0, 7},
+                                            {7, 0},
+                                            {1, 1},
+                                            {1, kIntMax},
+                                            {kIntMax, 1},
+                                            {kIntMax, kIntMax},
+                                            {kIntMax - 1, kIntMax},
+                                            {fib46, fib45},
+                                            {fib45, fib46},
+                                            {2147483646, 1073741823}};
   for (int i = 0; i < 20000; ++i)
     pairs.push_back({int(spread(gen, 0, kIntMax)), int(spread(gen, 0, kIntMax))});
   for (auto [a, b] : pairs) {
@@ -181,20 +189,25 @@ TEST(Calkowite_Doskonala, AgreesWithDivisorSums) {
 
 TEST(Calkowite_NWW, AgreesWithStdLcmAndCallsTheSharedGcd) {
   std::mt19937_64 gen(3);
-  std::vector<std::pair<int, int>> pairs = {
-      {1, 1}, {1, kIntMax}, {kIntMax, 1}, {kIntMax, kIntMax}, {kIntMax, kIntMax - 1},
-      {kIntMax - 1, kIntMax - 2}, {65536, 65535}, {46340, 46341}};
+  std::vector<std::pair<int, int>> pairs = {{1, 1},
+                                            {1, kIntMax},
+                                            {kIntMax, 1},
+                                            {kIntMax, kIntMax},
+                                            {kIntMax, kIntMax - 1},
+                                            {kIntMax - 1, kIntMax - 2},
+                                            {65536, 65535},
+                                            {46340, 46341}};
   for (int i = 0; i < 20000; ++i)
     pairs.push_back({int(spread(gen, 1, kIntMax)), int(spread(gen, 1, kIntMax))});
-  for (auto [a, b] : pairs)
-    EXPECT_EQ(a3::nww(a, b), std::lcm(Ll{a}, Ll{b})) << a << ", " << b;
+  for (auto [a, b] : pairs) EXPECT_EQ(a3::nww(a, b), std::lcm(Ll{a}, Ll{b})) << a << ", " << b;
 }
 
 TEST(Calkowite_Pierwsza, AgreesWithMillerRabin) {
-  std::vector<Ll> values = {LLONG_MIN, INT_MIN, -1, 0, 1, 2, 3, 4,
-                            kIntMax, 999983LL * 999983,  // square of the largest prime below 10^6
-                            999999999989LL,              // the largest prime below 10^12
-                            kTrillion, 999979LL * 999983};
+  std::vector<Ll> values = {
+      LLONG_MIN,      INT_MIN,           -1, 0, 1, 2, 3, 4,
+      kIntMax,        999983LL * 999983,  // square of the largest prime below 10^6
+      999999999989LL,                     // the largest prime below 10^12
+      kTrillion,      999979LL * 999983};
   for (Ll n = -20; n <= 20000; ++n) values.push_back(n);
   std::mt19937_64 gen(4);
   for (int i = 0; i < 3000; ++i) values.push_back(spread(gen, 0, 100000000));
@@ -317,8 +330,7 @@ TEST(Calkowite_Reszta, PaysTheAmountAndGreedilySoWithFewestPolishCoins) {
     const std::vector<int> counts = a9::wydajReszte(k, polish);
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), fewest[k]) << k;
   }
-  for (int amount : {0, 1, kIntMax})
-    expectGreedyPayment(polish, amount);
+  for (int amount : {0, 1, kIntMax}) expectGreedyPayment(polish, amount);
   // Other systems: greedy, though not always the fewest (6 from 4, 3, 1).
   EXPECT_EQ(a9::wydajReszte(6, {4, 3, 1}), (std::vector<int>{1, 0, 2}));
   EXPECT_EQ(a9::wydajReszte(5, {1}), (std::vector<int>{5}));

@@ -237,7 +237,10 @@ const MinMaxForm kMinMaxForms[] = {{"parami", a3::znajdzMinMax},
 }  // namespace
 
 TEST(Sortowanie_MinMax, KnownTables) {
-  struct Case { V t; int mini, maks; };
+  struct Case {
+    V t;
+    int mini, maks;
+  };
   const Case cases[] = {
       {{5}, 5, 5},
       {{INT_MIN}, INT_MIN, INT_MIN},
@@ -350,8 +353,7 @@ TEST_P(Sortowanie_Porownawcze, RandomAndPatternedInputsUpToLargestSize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wszystkie, Sortowanie_Porownawcze,
-                         ::testing::ValuesIn(sorters()),
+INSTANTIATE_TEST_SUITE_P(Wszystkie, Sortowanie_Porownawcze, ::testing::ValuesIn(sorters()),
                          [](const ::testing::TestParamInfo<Sorter>& info) {
                            return std::string(info.param.name);
                          });

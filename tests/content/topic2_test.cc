@@ -40,7 +40,7 @@ namespace a5 {
 namespace a6 {
 #include "ALGORYTMY NUMERYCZNE/5.txt"
 #include "ALGORYTMY NUMERYCZNE/6.txt"
-}
+}  // namespace a6
 namespace a7 {
 #include "ALGORYTMY NUMERYCZNE/7.txt"
 }
@@ -147,9 +147,21 @@ TEST(Numeryczne_Horner, NMultiplicationsAndNAdditionsForDegreeN) {
 
 TEST(Numeryczne_Heron, WithinEpsOfStdSqrtAndEndsForEveryTolerance) {
   std::mt19937_64 gen(2);
-  std::vector<double> values = {0, DBL_TRUE_MIN, 2 * DBL_TRUE_MIN, DBL_MIN, 1e-300, 0.25,
-                                1 - DBL_EPSILON, 1, 1 + DBL_EPSILON, 2, 3, 16, 1e14,
-                                1e300, DBL_MAX};
+  std::vector<double> values = {0,
+                                DBL_TRUE_MIN,
+                                2 * DBL_TRUE_MIN,
+                                DBL_MIN,
+                                1e-300,
+                                0.25,
+                                1 - DBL_EPSILON,
+                                1,
+                                1 + DBL_EPSILON,
+                                2,
+                                3,
+                                16,
+                                1e14,
+                                1e300,
+                                DBL_MAX};
   for (int i = 0; i < 3000; ++i) values.push_back(anyMagnitude(gen));
   TimeLimit limit(seconds(10));
   for (double eps : kTolerances) {
@@ -169,8 +181,8 @@ TEST(Numeryczne_Heron, WithinEpsOfStdSqrtAndEndsForEveryTolerance) {
 TEST(Numeryczne_Wykladnicza, WithinEpsOfStdExpAndEndsForEveryTolerance) {
   std::mt19937_64 gen(3);
   std::uniform_real_distribution<double> exponent(-700, 700);
-  std::vector<double> values = {0, DBL_TRUE_MIN, -DBL_TRUE_MIN, 1e-300, 1e-10, 1, -1, 0.5,
-                                2, 10, -10, 100, -100, 699.5, 700, -700};
+  std::vector<double> values = {0, DBL_TRUE_MIN, -DBL_TRUE_MIN, 1e-300, 1e-10, 1,     -1,  0.5,
+                                2, 10,           -10,           100,    -100,  699.5, 700, -700};
   for (int i = 0; i < 2000; ++i) values.push_back(exponent(gen));
   TimeLimit limit(seconds(10));
   for (double eps : kTolerances) {
@@ -280,11 +292,19 @@ TEST(Numeryczne_Potega, WithinNUnitsOfLongDoublePow) {
     EXPECT_LE(std::fabs(a7::potega(x, n) - exact), (n + 2) * 1.1e-16 * std::fabs(exact))
         << show(x) << "^" << n;
   }
-  struct Case { double x; int n; double value; };
+  struct Case {
+    double x;
+    int n;
+    double value;
+  };
   const Case cases[] = {
-      {0, 0, 1},  {0, 1, 0},   {0, INT_MAX, 0},  {1, INT_MAX, 1},  {-1, INT_MAX, -1},
-      {-1, INT_MAX - 1, 1}, {2, 1023, 0x1p1023}, {0.5, 1074, 0x1p-1074}, {2, 1024, INFINITY},
-      {-2, 3, -8}, {10, 15, 1e15}, {1e200, 1, 1e200}, {1e-200, 1, 1e-200}, {1e200, 2, INFINITY},
+      {0, 0, 1},           {0, 1, 0},
+      {0, INT_MAX, 0},     {1, INT_MAX, 1},
+      {-1, INT_MAX, -1},   {-1, INT_MAX - 1, 1},
+      {2, 1023, 0x1p1023}, {0.5, 1074, 0x1p-1074},
+      {2, 1024, INFINITY}, {-2, 3, -8},
+      {10, 15, 1e15},      {1e200, 1, 1e200},
+      {1e-200, 1, 1e-200}, {1e200, 2, INFINITY},
   };
   for (const Case& c : cases) EXPECT_EQ(a7::potega(c.x, c.n), c.value) << c.x << "^" << c.n;
 }

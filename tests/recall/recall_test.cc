@@ -4,10 +4,9 @@
 // and judge a typing with its last line missing wrong. A missing algorithm
 // file fails its test.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,8 +64,8 @@ Outcome run_program(const std::string& input) {
   if (pid == 0) {
     int in_fd = open(in_name.c_str(), O_RDONLY);
     int out_fd = open(out_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in_fd < 0 || out_fd < 0 || chdir(kData) != 0 || dup2(in_fd, 0) < 0 ||
-        dup2(out_fd, 1) < 0 || dup2(out_fd, 2) < 0) {
+    if (in_fd < 0 || out_fd < 0 || chdir(kData) != 0 || dup2(in_fd, 0) < 0 || dup2(out_fd, 1) < 0 ||
+        dup2(out_fd, 2) < 0) {
       _exit(126);
     }
     execl(kProgram, kProgram, static_cast<char*>(nullptr));
@@ -111,20 +110,20 @@ TEST_P(RecallTest, TypingTheAlgorithmBackIsJudgedCorrect) {
   }
   ASSERT_GE(last_with_code, 0) << "the algorithm leaves nothing to type";
 
-  std::string input = "1";                        // main menu: the topics
-  input += static_cast<char>('1' + topic);        // the topic's list
-  input += static_cast<char>('0' + number);       // the algorithm screen
-  input += "1";                                   // the exercise
+  std::string input = "1";                   // main menu: the topics
+  input += static_cast<char>('1' + topic);   // the topic's list
+  input += static_cast<char>('0' + number);  // the algorithm screen
+  input += "1";                              // the exercise
   for (const std::string& line : typed) input += line + "\n";
   input += "koniec\n";
-  input += "k";                                   // any key: back to the algorithm
-  input += "1";                                   // the exercise again, one line short
+  input += "k";  // any key: back to the algorithm
+  input += "1";  // the exercise again, one line short
   for (int i = 0; i < static_cast<int>(typed.size()); ++i) {
     if (i != last_with_code) input += typed[static_cast<std::size_t>(i)] + "\n";
   }
   input += "koniec\n";
   input += "k";
-  input += "0000";                                // back to the list, topics, main, end
+  input += "0000";  // back to the list, topics, main, end
 
   TempTree scratch;  // the input and output files live here
   Outcome outcome = run_program(input);

@@ -206,7 +206,8 @@ void write_awkward_class(const TempTree& tree) {
   tree.write("klasa/" + std::string(40, 'z') + "/home/staty.txt",
              "0 1 1 2\r\n" + crlf_lines("1 0 2", kTopicCount - 1));
   // A name every system takes as a folder's (no '<' or '>' on Windows).
-  tree.write("klasa/Ola & Ala/home/staty.txt", "0 0 0 2\r\n" + crlf_lines("0 0 2", kTopicCount - 1));
+  tree.write("klasa/Ola & Ala/home/staty.txt",
+             "0 0 0 2\r\n" + crlf_lines("0 0 2", kTopicCount - 1));
   tree.write("klasa/Łucja/home/staty.txt", "1 0 0 2\r\n" + crlf_lines("1 0 2", kTopicCount - 1));
 }
 

@@ -38,8 +38,7 @@ TEST(ListScreen, CountsThatListNothingOrTooMuch) {
       {"not a number", "drei\nA\n", ""},
       {"empty file", "", ""},
       {"no file", "<none>", ""},
-      {"count with text behind it, blanks before",
-       "\n\n  2 titles follow\nA\nB\nC\n",
+      {"count with text behind it, blanks before", "\n\n  2 titles follow\nA\nB\nC\n",
        "  [1]  [ ]  A\n  [2]  [ ]  B\n"},
       {"fewer titles than the count", "3\nA\n", "  [1]  [ ]  A\n  [2]  [ ]  \n  [3]  [ ]  \n"},
       {"twelve", "12\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n",
@@ -97,8 +96,8 @@ TEST(ListScreen, OpensTheAlgorithmChosenAndShowsItsNewMarkWithoutAReload) {
   const std::string& out = console.output();
   EXPECT_NE(out.find(algorithm_screen("SITO", " |  x = a / b;\n", kTopic0Dir + "/3.txt", false)),
             std::string::npos);
-  EXPECT_TRUE(out.ends_with(
-      list_screen(kTopic0, "  [1]  [ ]  NWD\n  [2]  [#]  NWW \n  [3]  [#]  SITO\n")));
+  EXPECT_TRUE(
+      out.ends_with(list_screen(kTopic0, "  [1]  [ ]  NWD\n  [2]  [#]  NWW \n  [3]  [#]  SITO\n")));
   EXPECT_EQ(s1, kTopic0Dir);
   EXPECT_EQ(s3, "3");
 }
@@ -117,7 +116,8 @@ TEST(ListScreen, UnsavedMarkShowsUntilTheListIsOpenedAgain) {
   EXPECT_FALSE(tree.exists("home"));
   ScriptedConsole console("0");
   algolista(kTopic0, 0);
-  EXPECT_EQ(console.output(), list_screen(kTopic0, "  [1]  [ ]  NWD\n  [2]  [ ]  NWW \n  [3]  [ ]  SITO\n"));
+  EXPECT_EQ(console.output(),
+            list_screen(kTopic0, "  [1]  [ ]  NWD\n  [2]  [ ]  NWW \n  [3]  [ ]  SITO\n"));
 }
 
 // Input that changes the list file while the learner is pressing a key.

@@ -24,15 +24,15 @@ void enter_topic0() {
 TEST(AlgorithmScreen, FramesTheTextAndShowsItsLocation) {
   TempTree tree;
   write_small_tree(tree);
-  tree.write(kTopic0Dir + "/1.txt", "int a;\r\n\n    indented\n" + std::string(100, 'w') + "\nlast");
+  tree.write(kTopic0Dir + "/1.txt",
+             "int a;\r\n\n    indented\n" + std::string(100, 'w') + "\nlast");
   enter_topic0();
   ScriptedConsole console("0");
   algorytm(0, s1, "NWD", 1);
-  EXPECT_EQ(console.output(),
-            algorithm_screen("NWD",
-                             " |  int a;\n |  \n |      indented\n |  " + std::string(100, 'w') +
-                                 "\n |  last\n",
-                             kTopic0Dir + "/1.txt", false));
+  EXPECT_EQ(console.output(), algorithm_screen("NWD",
+                                               " |  int a;\n |  \n |      indented\n |  " +
+                                                   std::string(100, 'w') + "\n |  last\n",
+                                               kTopic0Dir + "/1.txt", false));
   EXPECT_EQ(s3, "1");
   EXPECT_EQ(s1, kTopic0Dir);
   EXPECT_FALSE(plik.is_open());
@@ -80,8 +80,8 @@ TEST(AlgorithmScreen, TogglingSavesAtOnceAndRelabelsTheKey) {
   EXPECT_EQ(tree.read("home/staty.txt"), "1 1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
   std::string framed = " |  int nwd(int a, int b) {\n |    return b ? nwd(b, a % b) : a;\n |  }\n";
   std::string loc = kTopic0Dir + "/1.txt";
-  EXPECT_EQ(console.output(),
-            algorithm_screen("NWD", framed, loc, false) + algorithm_screen("NWD", framed, loc, true));
+  EXPECT_EQ(console.output(), algorithm_screen("NWD", framed, loc, false) +
+                                  algorithm_screen("NWD", framed, loc, true));
 }
 
 TEST(AlgorithmScreen, TogglingTwiceGivesTheFileBackInTheSavedForm) {

@@ -57,9 +57,9 @@ TEST(InformationScreens, MissingOrShortFilesShowBlankLinesNeverStaleText) {
   ScriptedConsole console("xy");
   oprogramie();
   oautorze();
-  EXPECT_EQ(console.output(), shown("\n  O PROGRAMIE:\n\n", blank_lines(15)) +
-                                  shown("\n  O AUTORZE:\n\n",
-                                        "  \n  JEDNA\n  DRUGA\n" + blank_lines(11)));
+  EXPECT_EQ(console.output(),
+            shown("\n  O PROGRAMIE:\n\n", blank_lines(15)) +
+                shown("\n  O AUTORZE:\n\n", "  \n  JEDNA\n  DRUGA\n" + blank_lines(11)));
   EXPECT_FALSE(plik.is_open());
 }
 

@@ -30,8 +30,8 @@ std::string prompts(int n) {
 }
 
 std::string score_line(int good, int total, int percent) {
-  return "  * POPRAWNYCH ZNAKOW: " + std::to_string(good) + " / " + std::to_string(total) +
-         " (" + std::to_string(percent) + " %)";
+  return "  * POPRAWNYCH ZNAKOW: " + std::to_string(good) + " / " + std::to_string(total) + " (" +
+         std::to_string(percent) + " %)";
 }
 
 // Runs the exercise on `file` (nullptr: no file) with `typed` as the input.
@@ -64,9 +64,10 @@ TEST(Exercise, WholeScreensForEachVerdict) {
       {"slash cuts the model", "x = a / b;\n", "x = a\nkoniec\n", kGood, 2},
       {"case counts", "int\n", "Int\nkoniec\n", kBad + kSame + score_line(2, 3, 66), 2},
       {"missing file, nothing typed", nullptr, "koniec\n", kGood, 1},
-      {"missing file, something typed", nullptr, "a\nkoniec\n", kBad + kLong + score_line(0, 0, 0), 2},
-      {"only the exact lower-case end word ends",
-       "KONIEC koniec\nkoniec\n", "KONIEC\nkoniec \n koniec\nkoniec\n", kGood, 4},
+      {"missing file, something typed", nullptr, "a\nkoniec\n", kBad + kLong + score_line(0, 0, 0),
+       2},
+      {"only the exact lower-case end word ends", "KONIEC koniec\nkoniec\n",
+       "KONIEC\nkoniec \n koniec\nkoniec\n", kGood, 4},
       {"end of input ends the capture", "ab\n", "ab", kGood, 2},
       {"nothing typed and no input left", "ab\n", "", kBad + kShort + score_line(0, 2, 0), 1},
   };

@@ -199,9 +199,9 @@ TEST(ProgressFile, FailedSaveLeavesTheOldFileWhole) {
                                  std::filesystem::perms::owner_read);
     save_progress();
     EXPECT_EQ(tree.read("home/staty.txt"), old);
-    std::filesystem::permissions(tree.root() / "home/staty.txt",
-                                 std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        tree.root() / "home/staty.txt",
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
   // A save into a missing folder writes nothing anywhere.
   std::filesystem::rename(tree.root() / "home", tree.root() / "away");

@@ -71,7 +71,8 @@ TEST(TextFile, ReadsPathsWithBlanksAndParentheses) {
   TempTree tree;
   tree.write("algorithm/ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/list.txt", "1\nA\n");
   TextFile f;
-  EXPECT_TRUE(f.open_read("algorithm/ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/list.txt"));
+  EXPECT_TRUE(
+      f.open_read("algorithm/ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/list.txt"));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <map>
 #include <system_error>
 
-#include "check/progress_rules.h"
 #include "check/findings.h"
+#include "check/progress_rules.h"
 #include "check/tree.h"
 #include "study/list_file.h"
 #include "study/text_file.h"
