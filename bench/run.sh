@@ -195,8 +195,16 @@ awk -v a="$t_start" -v b="$t_start0" -v z="$t_nothing" -v ca="$c_start" -v cz="$
   printf "| A static program that does nothing, median (bench/start_floor.cc) | %.2f ms | |\n", z * 1000
   printf "| CPU time (user + system), mean: start to exit, doing nothing | %.2f ms, %.2f ms | |\n", ca * 1000, cz * 1000 }'
 echo "| Peak resident memory: start to exit, whole session (/usr/bin/time -v) | $(rss "$work/start.time") KB, $(rss "$work/session.time") KB | under 4 MB |"
+# One exercise as time (CPU and wall, from the benchmark's unit); the
+# throughput rows as bytes a second, with no goal.
 awk -F, 'NR > 1 && $1 ~ /_median"?$/ {
     gsub(/"/, "", $1); name = $1; sub(/_median$/, "", name)
+    unit = $5; gsub(/"/, "", unit)
+    scale = unit == "ns" ? 1e-3 : unit == "us" ? 1 : unit == "ms" ? 1e3 : 1e6
+    if (name ~ /^BM_Exercise/) {
+      printf "| %s (median of 3) | %.1f us CPU, %.1f us wall | |\n", name, $4 * scale, $3 * scale
+      next
+    }
     split(name, p, "/"); size = p[2] + 0
     s = size >= 1048576 ? size / 1048576 " MB" : size / 1024 " KB"
-    printf "| %s, %s (median of 3) | %.2f GB/s | 1 GB/s or more |\n", p[1], s, $6 / 1e9 }' "$work/scoring.csv"
+    printf "| %s, %s (median of 3) | %.2f GB/s | |\n", p[1], s, $6 / 1e9 }' "$work/scoring.csv"

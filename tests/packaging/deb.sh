@@ -228,6 +228,12 @@ h=$(folder home-class)
 start "$empty" 1112 HOME="$h" ALGORYTMY_CLASSDIR="$class"
 check "class folder: the mark in CLASSDIR/$user" cmp "$work/staty.marked" "$class/$user/home/staty.txt"
 check "class folder: no profile copy" test ! -e "$h/.local"
+# The teacher's report of that class folder sees the pupil and the mark.
+report_status=0
+"$usr/bin/algorytmy-check" --report "$shipped" "$class" --csv "$work/class.csv" \
+  2> "$work/class.err" || report_status=$?
+check "class report: every pupil's file read as it stands" test "$report_status" -eq 0
+check "class report: the pupil's mark on its algorithm" grep -q "^\"$user\";1;0;" "$work/class.csv"
 if [ -n "$owner" ]; then
   locked=$work/class-locked
   mkdir "$locked"
