@@ -5,7 +5,7 @@
 # build-deb/ against algorytmy.exe), the console test (wine's console in
 # tmux), then the zip unpacked into an empty folder and run there, also
 # read-only and its launcher alone, and the MSI installed, upgraded and
-# removed in fresh prefixes.
+# removed in fresh prefixes; then a save killed at sampled moments.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=$(nproc)
@@ -78,3 +78,6 @@ echo "zip.sh: $((SECONDS - start)) s"
 start=$SECONDS
 bash tests/windows/msi.sh build-win/algorytmy-*-win64.msi build-win/wine-template
 echo "msi.sh: $((SECONDS - start)) s"
+start=$SECONDS
+bash tests/windows/save_kill.sh build-win/algorytmy.exe build-win/wine-template
+echo "save_kill.sh: $((SECONDS - start)) s"
