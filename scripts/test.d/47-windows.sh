@@ -3,9 +3,10 @@
 # mingw-w64 in build-win/, the suite run under wine through CTest, the
 # parity test (piped sessions, the POSIX program of the Debian step's
 # build-deb/ against algorytmy.exe), the console test (wine's console in
-# tmux), then the zip unpacked into an empty folder and run there, also
-# read-only and its launcher alone, and the MSI installed, upgraded and
-# removed in fresh prefixes.
+# tmux) and the checker's window there, then the zip unpacked into an
+# empty folder and run there, also read-only and its launcher alone, and
+# the MSI installed, upgraded and removed in fresh prefixes; then a save
+# killed at sampled moments.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=$(nproc)
@@ -67,6 +68,7 @@ ctest --test-dir build-win --output-on-failure -j"$jobs"
 
 bash tests/windows/parity.sh "$posix" build-win/algorytmy.exe data
 bash tests/windows/console.sh build-win/algorytmy.exe
+bash tests/windows/check_window.sh build-win/tools/algorytmy-check.exe
 
 # The zip unpacked into an empty folder and used as a learner would:
 # start, open an algorithm, mark it, type it, leave.
@@ -78,3 +80,6 @@ echo "zip.sh: $((SECONDS - start)) s"
 start=$SECONDS
 bash tests/windows/msi.sh build-win/algorytmy-*-win64.msi build-win/wine-template
 echo "msi.sh: $((SECONDS - start)) s"
+start=$SECONDS
+bash tests/windows/save_kill.sh build-win/algorytmy.exe build-win/wine-template
+echo "save_kill.sh: $((SECONDS - start)) s"

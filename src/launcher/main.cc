@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/window.h"
 #include "launcher/follow_titles.h"
 #include "launcher/layout.h"
 #include "launcher/own_copy.h"
@@ -49,9 +50,9 @@ void say(std::string_view line) {
 // Ends the launcher with `status`; a window that Explorer opened for it
 // alone waits for a key first, so that the last line can be read.
 int finish(int status) {
-  if (launcher::sys::alone_in_console()) {
+  if (window::alone_in_console()) {
     std::fputs("(NACISNIJ DOWOLNY KLAWISZ)\n", stderr);
-    launcher::sys::wait_for_key();
+    window::wait_for_key();
   }
   return status;
 }

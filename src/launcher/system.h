@@ -78,12 +78,6 @@ long process_id();
 bool input_is_terminal();
 // Reads standard input up to the end of a line.
 void wait_for_enter();
-// Whether this process is alone in its console window, as when Explorer
-// started it with a double-click: the window closes when it ends. Never on
-// POSIX.
-bool alone_in_console();
-// Waits for one key on the console.
-void wait_for_key();
 
 // Starts `program` in the folder `folder` with standard input, output and
 // error passed through and no arguments. POSIX: replaces this process, and

@@ -136,10 +136,6 @@ void wait_for_enter() {
   }
 }
 
-bool alone_in_console() { return false; }
-
-void wait_for_key() { wait_for_enter(); }
-
 int run_program(const fs::path& program, const fs::path& folder, std::string& problem) {
   if (chdir(folder.c_str()) != 0) {
     problem = "cannot enter " + folder.string() + ": " + std::strerror(errno);

@@ -1,6 +1,5 @@
 // The launcher's system calls on Windows, through the wide calls, so that
 // a profile folder whose name holds letters beyond ASCII is reached.
-#include <conio.h>
 #include <windows.h>
 
 #include <cstdlib>
@@ -193,13 +192,6 @@ void wait_for_enter() {
   while (ReadFile(in, &c, 1, &got, nullptr) && got == 1 && c != '\n') {
   }
 }
-
-bool alone_in_console() {
-  DWORD ids[2];
-  return GetConsoleProcessList(ids, 2) == 1;
-}
-
-void wait_for_key() { _getch(); }
 
 int run_program(const fs::path& program, const fs::path& folder, std::string& problem) {
   std::wstring command_line = L"\"" + program.wstring() + L"\"";

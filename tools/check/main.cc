@@ -4,8 +4,18 @@
 #include <vector>
 
 #include "check/cli.h"
+#include "console/window.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return check::run(args, std::cout, std::cerr, ALGORYTMY_VERSION);
+  int status = check::run(args, std::cout, std::cerr, ALGORYTMY_VERSION);
+  // A window Explorer opened for the checker alone closes as it ends: the
+  // findings stay on the screen until a key is pressed.
+  if (window::alone_in_console()) {
+    std::cout.flush();
+    std::cerr << "Press any key to close this window.\n";
+    std::cerr.flush();
+    window::wait_for_key();
+  }
+  return status;
 }

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# algorytmy-check.exe as a double-click starts it: alone on a console of its
+# own (wine's console in tmux), its findings stay on the screen with a line
+# that asks for a key, until a key is pressed. Piped or redirected, it
+# never waits.
+# Usage: check_window.sh CHECKER
+# wine comes from PATH; WINEPREFIX and WINEDEBUG from the environment.
+set -euo pipefail
+
+exe=$(realpath "$1")
+work=$(mktemp -d "${TMPDIR:-/tmp}/algorytmy-check-window-XXXXXX")
+sock="algorytmy-check-window-$$"
+cleanup() {
+  tmux -L "$sock" kill-server 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+
+# An empty folder: no tree to check, a finding and the status 2.
+mkdir "$work/empty"
+ask="Press any key to close this window."
+
+# run NAME INPUT: the checker in the empty folder, standard input from INPUT.
+run() {
+  local status=0
+  (cd "$work/empty" && timeout 60 wine "$exe" < "$2" > "$work/$1.out" 2> "$work/$1.err") ||
+    status=$?
+  echo "$status" > "$work/$1.status"
+}
+run piped <(printf 'x\n')
+run null /dev/null
+for name in piped null; do
+  check "$name input: the checker's status, no wait (timeout)" \
+    test "$(cat "$work/$name.status")" -eq 2
+  check "$name input: the finding" grep -qF "algorytmy-check: " "$work/$name.err"
+  check "$name input: no line asking for a key" \
+    test "$(grep -cF "$ask" "$work/$name.err" "$work/$name.out" | awk -F: '{ s += $2 } END { print s }')" -eq 0
+done
+
+screen() { tmux -L "$sock" capture-pane -p -t main 2> /dev/null | tr -d '\n'; }
+wait_until() {  # wait_until COMMAND...: up to 60 s (wine's start)
+  local i
+  for ((i = 0; i < 300; i++)); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+tmux -L "$sock" new-session -d -s main -x 200 -y 20 -c "$work/empty" \
+  "wine $(printf '%q' "$exe"); echo \$? > '$work/console.status'"
+tmux -L "$sock" set-option -t main remain-on-exit on > /dev/null
+check "alone on a console: the finding and the line asking for a key" \
+  wait_until eval 'screen | grep -qF "algorytmy-check: " && screen | grep -qF "$ask"'
+sleep 1
+check "... still waiting a moment later" test ! -e "$work/console.status"
+tmux -L "$sock" send-keys -t main x
+check "... a key ends it with the checker's status" \
+  wait_until eval '[ -s "$work/console.status" ] && [ "$(cat "$work/console.status")" -eq 2 ]'
+
+echo "check window: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
