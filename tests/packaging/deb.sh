@@ -12,7 +12,7 @@ set -euo pipefail
 deb=$(realpath "$1")
 tgz=${2:+$(realpath "$2")}
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$src/tests/windows/checks.sh"
+. "$src/tests/support/checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/algorytmy-deb-XXXXXX")
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
