@@ -13,6 +13,12 @@ namespace testing_support {
 
 namespace {
 
+// A relative name taken as UTF-8 on every system (on Windows a narrow path
+// would be read in the ANSI code page).
+std::filesystem::path utf8_path(const std::string& relative) {
+  return std::u8string(relative.begin(), relative.end());
+}
+
 // A new, empty folder under the system's temporary folder.
 std::filesystem::path make_unique_folder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "algorytmy-XXXXXX").string();
@@ -55,20 +61,20 @@ TempTree::~TempTree() {
 }
 
 void TempTree::write(const std::string& relative, std::string_view bytes) const {
-  std::filesystem::path p = root_ / relative;
+  std::filesystem::path p = root_ / utf8_path(relative);
   std::filesystem::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string TempTree::read(const std::string& relative) const {
-  std::ifstream in(root_ / relative, std::ios::binary);
+  std::ifstream in(root_ / utf8_path(relative), std::ios::binary);
   if (!in) return "<missing>";
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool TempTree::exists(const std::string& relative) const {
-  return std::filesystem::exists(root_ / relative);
+  return std::filesystem::exists(root_ / utf8_path(relative));
 }
 
 }  // namespace testing_support
