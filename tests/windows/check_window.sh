@@ -39,15 +39,7 @@ for name in piped null; do
     test "$(grep -cF "$ask" "$work/$name.err" "$work/$name.out" | awk -F: '{ s += $2 } END { print s }')" -eq 0
 done
 
-screen() { tmux -L "$sock" capture-pane -p -t main 2> /dev/null | tr -d '\n'; }
-wait_until() {  # wait_until COMMAND...: up to 60 s (wine's start)
-  local i
-  for ((i = 0; i < 300; i++)); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/tmux_window.sh"
 tmux -L "$sock" new-session -d -s main -x 200 -y 20 -c "$work/empty" \
   "wine $(printf '%q' "$exe"); echo \$? > '$work/console.status'"
 tmux -L "$sock" set-option -t main remain-on-exit on > /dev/null

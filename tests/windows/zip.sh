@@ -90,15 +90,7 @@ check "launcher alone: in Polish, upper-case ASCII, that it cannot find its fold
 # ... and on a console of its own, as a double-click starts it: the line
 # stays on the screen until a key is pressed.
 sock="algorytmy-zip-$$"
-screen() { tmux -L "$sock" capture-pane -p -t main 2> /dev/null | tr -d '\n'; }
-wait_until() {  # wait_until COMMAND...: up to 60 s (wine's start)
-  local i
-  for ((i = 0; i < 300; i++)); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/tmux_window.sh"
 tmux -L "$sock" new-session -d -s main -x 200 -y 20 -c "$work/alone" \
   "$(printf '%q ' "${as[@]}" env HOME="$pupil_home" WINEPREFIX="$prefix" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=" wine ./algorytmy.exe); echo \$? > '$work/console.status'"

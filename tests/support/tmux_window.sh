@@ -1,0 +1,14 @@
+# A console window in tmux for the wine tests, sourced after $sock is set
+# (the tmux server's socket name) and the session "main" is started.
+#   screen: the window's text, its rows joined
+#   wait_until COMMAND...: runs COMMAND every 0.2 s until it succeeds, up to
+#     60 s (wine's start); fails when it never does
+screen() { tmux -L "$sock" capture-pane -p -t main 2> /dev/null | tr -d '\n'; }
+wait_until() {
+  local i
+  for ((i = 0; i < 300; i++)); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
