@@ -18,6 +18,7 @@ set(ALGORYTMY_CORE_SOURCES
   study/progress_file.cc
   study/carry_marks.cc
   exercise/scoring.cc
+  screens/menu.cc
   screens/proba.cc
   screens/main_menu.cc
   screens/zaczynajmy.cc

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "screens/algorytm.h"
 #include "screens/layout.h"
+#include "screens/menu.h"
 #include "study/content.h"
 #include "study/globals.h"
 #include "study/list_file.h"
@@ -17,35 +18,30 @@ void algolista(std::string title, int index) {
   tabela();
 
   std::array<std::string, kListRows + 1> titles;  // place k: title k
-  char key;
-  do {
-    console::clear();
-    std::string screen = "\n  " + title + "\n\n";
+  ListCount count;
+  screens::menu(
+      [&] {
+        std::string screen = "\n  " + title + "\n\n";
 
-    // A file with no readable count lists nothing, as a count of 0 does.
-    plik.open_read(s2);
-    ListCount count = read_count_line(plik.input());
-    ensure_marks(t, index, count.titles);
-    for (int k = 1; k <= count.titles; ++k) {
-      read_title(plik.input(), titles[k]);
-      screen += screens::list_row_start(k, is_marked(t, index, k));
-      screen += titles[k];
-      screen += "\n";
-    }
-    plik.close();
+        // A file with no readable count lists nothing, as a count of 0 does.
+        plik.open_read(s2);
+        count = read_count_line(plik.input());
+        ensure_marks(t, index, count.titles);
+        for (int k = 1; k <= count.titles; ++k) {
+          read_title(plik.input(), titles[k]);
+          screen += screens::list_row_start(k, is_marked(t, index, k));
+          screen += titles[k];
+          screen += "\n";
+        }
+        plik.close();
 
-    screen += "  [0]  POWROT\n\n  (WYBIERZ COS)";
-    console::write(screen);
-    key = console::key();
-    if (key >= '1' && key < '1' + kMaxAlgorithms) {
-      int k = key - '0';
-      if (k <= count.value) {
+        screen += "  [0]  POWROT\n\n  (WYBIERZ COS)";
+        console::write(screen);
+      },
+      [&](char key) {
+        int k = key - '0';
+        if (k < 1 || k > kMaxAlgorithms || k > count.value) return false;
         algorytm(index, s1, titles[k], k);
-      } else {
-        console::bell();
-      }
-    } else if (key != '0') {
-      console::bell();
-    }
-  } while (key != '0');
+        return true;
+      });
 }
