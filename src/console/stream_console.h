@@ -12,15 +12,15 @@
 
 namespace console {
 
+// The bytes that clear the screen and put the cursor top left.
+inline constexpr std::string_view kClearBytes = "\x1b[H\x1b[2J";
+
 // Where the console's output goes.
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
   virtual void put(std::string_view bytes) = 0;
 };
-
-// The bytes that clear the screen and put the cursor top left.
-inline constexpr std::string_view kClearBytes = "\x1b[H\x1b[2J";
 
 class StreamConsole : public Console {
  public:

@@ -5,24 +5,27 @@
 
 namespace launcher::layout {
 
-// Linux (.deb under /usr, and the unpacked tar.gz), from the folder that
-// holds the launcher, bin/:
-inline constexpr const char* kPosixProgram = "../lib/algorytmy/algorytmy";
-inline constexpr const char* kPosixShipped = "../share/algorytmy";
-// The class folder, one line, when ALGORYTMY_CLASSDIR is not set.
-inline constexpr const char* kPosixClassDirFile = "/etc/algorytmy/classdir";
+// Where one system keeps the program and the shipped tree, from the folder
+// that holds the launcher, and the file that names the class folder when
+// ALGORYTMY_CLASSDIR is not set (one line).
+struct Places {
+  const char* program;
+  const char* shipped;
+  const char* class_dir_file;
+};
 
-// Windows (the zip and the installed folder), beside algorytmy.exe, the
-// launcher: the program in program\, the shipped tree (algorithm\, home\,
-// .stamp) beside the launcher itself.
-inline constexpr const char* kWindowsProgram = "program/algorytmy.exe";
-inline constexpr const char* kWindowsShipped = ".";
+// Linux (.deb under /usr, and the unpacked tar.gz): the launcher is in bin/.
+inline constexpr Places kPosix = {"../lib/algorytmy/algorytmy", "../share/algorytmy",
+                                  "/etc/algorytmy/classdir"};
+
+// Windows (the zip and the installed folder): the program in program\, the
+// shipped tree (algorithm\, home\, .stamp) beside the launcher,
+// algorytmy.exe, itself; the installer writes its CLASSDIR property into
+// classdir.txt.
+inline constexpr Places kWindows = {"program/algorytmy.exe", ".", "classdir.txt"};
 // Present in a folder the installer made: that folder is never a working
 // folder, even where the pupil could write it.
 inline constexpr const char* kWindowsInstalledMarker = ".installed";
-// The class folder, one line (the installer writes its CLASSDIR property
-// here), when ALGORYTMY_CLASSDIR is not set.
-inline constexpr const char* kWindowsClassDirFile = "classdir.txt";
 
 // The environment variable that names the class folder.
 inline constexpr const char* kClassDirVariable = "ALGORYTMY_CLASSDIR";

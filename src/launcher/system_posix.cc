@@ -53,12 +53,12 @@ std::optional<fs::path> data_folder() {
 }
 
 fs::path program_path(const fs::path& own_folder) {
-  return (own_folder / layout::kPosixProgram).lexically_normal();
+  return (own_folder / layout::kPosix.program).lexically_normal();
 }
 fs::path shipped_tree(const fs::path& own_folder) {
-  return (own_folder / layout::kPosixShipped).lexically_normal();
+  return (own_folder / layout::kPosix.shipped).lexically_normal();
 }
-fs::path class_dir_file(const fs::path&) { return layout::kPosixClassDirFile; }
+fs::path class_dir_file(const fs::path&) { return layout::kPosix.class_dir_file; }
 bool shipped_is_portable(const fs::path&) { return false; }
 
 bool can_write(const fs::path& path) {

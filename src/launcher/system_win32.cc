@@ -86,12 +86,12 @@ std::optional<fs::path> data_folder() {
   return folder;
 }
 
-fs::path program_path(const fs::path& own_folder) { return own_folder / layout::kWindowsProgram; }
+fs::path program_path(const fs::path& own_folder) { return own_folder / layout::kWindows.program; }
 fs::path shipped_tree(const fs::path& own_folder) {
-  return (own_folder / layout::kWindowsShipped).lexically_normal();
+  return (own_folder / layout::kWindows.shipped).lexically_normal();
 }
 fs::path class_dir_file(const fs::path& own_folder) {
-  return own_folder / layout::kWindowsClassDirFile;
+  return own_folder / layout::kWindows.class_dir_file;
 }
 bool shipped_is_portable(const fs::path& own_folder) {
   std::error_code ec;
