@@ -9,6 +9,7 @@
 #include "study/content.h"
 #include "study/list_file.h"
 #include "study/progress.h"
+#include "text/file_name.h"
 #include "text/line_breaks.h"
 
 namespace launcher {
@@ -77,8 +78,7 @@ FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
   auto write = [&](const fs::path& path, const std::string& bytes) {
     if (sys::write_file(path, bytes)) return true;
     outcome.ok = false;
-    auto u8 = path.u8string();
-    outcome.problem = std::string(u8.begin(), u8.end());
+    outcome.problem = text::name_of(path);
     return false;
   };
 

@@ -11,15 +11,11 @@
 #include "launcher/system.h"
 #include "study/progress.h"
 #include "study/temp_name.h"
+#include "text/file_name.h"
 
 namespace launcher {
 
 namespace {
-
-std::string path_text(const fs::path& path) {
-  auto u8 = path.u8string();
-  return std::string(u8.begin(), u8.end());
-}
 
 // The files of home/ that belong to the user, never copied over.
 bool is_users(const fs::path& name) {
@@ -64,7 +60,7 @@ void remove_leftovers(const fs::path& copy) {
   std::vector<fs::path> found;
   for (auto it = fs::directory_iterator(copy, ec); !ec && it != fs::directory_iterator();
        it.increment(ec)) {
-    std::string name = path_text(it->path().filename());
+    std::string name = text::name_of(it->path().filename());
     if (name.rfind(".algorithm.", 0) == 0 || disk::is_temp_name(name)) {
       found.push_back(it->path());
     }
@@ -80,14 +76,15 @@ bool replace_algorithms(const fs::path& source, const fs::path& copy, std::strin
   fs::path fresh = copy / (".algorithm.new-" + std::to_string(sys::process_id()));
   fs::copy(source / "algorithm", fresh, fs::copy_options::recursive, ec);
   if (ec) {
-    problem = "NIE MOGE SKOPIOWAC " + path_text(source / "algorithm") + " DO " + path_text(fresh);
+    problem =
+        "NIE MOGE SKOPIOWAC " + text::name_of(source / "algorithm") + " DO " + text::name_of(fresh);
     make_writable(fresh);
     fs::remove_all(fresh, ec);
     return false;
   }
   make_writable(fresh);
   if (!sys::swap_folders(fresh, copy / "algorithm")) {
-    problem = "NIE MOGE PODMIENIC FOLDERU " + path_text(copy / "algorithm");
+    problem = "NIE MOGE PODMIENIC FOLDERU " + text::name_of(copy / "algorithm");
     fs::remove_all(fresh, ec);
     return false;
   }
@@ -106,7 +103,7 @@ bool replace_home_files(const fs::path& source, const fs::path& copy, std::strin
     std::optional<std::string> bytes = read_file(it->path());
     fs::path target = copy / "home" / it->path().filename();
     if (!bytes || !sys::write_file(target, *bytes)) {
-      problem = "NIE MOGE SKOPIOWAC " + path_text(it->path()) + " DO " + path_text(target);
+      problem = "NIE MOGE SKOPIOWAC " + text::name_of(it->path()) + " DO " + text::name_of(target);
       return false;
     }
   }
@@ -122,7 +119,7 @@ std::string tree_stamp(const fs::path& source, bool use_stamp) {
   // Each file's name and bytes: any change gives another stamp.
   Hash hash;
   for (const fs::path& file : update_files(source)) {
-    hash.add(path_text(file.generic_string()));
+    hash.add(text::name_of(file.generic_string()));
     hash.add(read_file(source / file).value_or("<unreadable>"));
   }
   return "content " + hash.hex() + "\n";
@@ -134,7 +131,7 @@ CopyOutcome update_copy(const fs::path& source, bool use_stamp, const fs::path& 
   fs::create_directories(copy, ec);
   sys::Lock lock;
   if (!fs::is_directory(copy, ec) || !lock.acquire(copy / layout::kLockFile)) {
-    outcome.problem = "NIE MOGE ZALOZYC FOLDERU " + path_text(copy);
+    outcome.problem = "NIE MOGE ZALOZYC FOLDERU " + text::name_of(copy);
     return outcome;
   }
 
@@ -165,7 +162,7 @@ CopyOutcome update_copy(const fs::path& source, bool use_stamp, const fs::path& 
   }
   outcome.dropped = followed.dropped;
   if (!current && !sys::write_file(copy / layout::kStampFile, stamp)) {
-    outcome.problem = "NIE MOGE ZAPISAC " + path_text(copy / layout::kStampFile);
+    outcome.problem = "NIE MOGE ZAPISAC " + text::name_of(copy / layout::kStampFile);
     return outcome;
   }
   outcome.ok = true;
@@ -176,7 +173,7 @@ CopyOutcome keep_marks_in_place(const fs::path& tree) {
   CopyOutcome outcome;
   sys::Lock lock;
   if (!lock.acquire(tree / layout::kLockFile)) {
-    outcome.problem = "NIE MOGE ZAPISAC " + path_text(tree / layout::kLockFile);
+    outcome.problem = "NIE MOGE ZAPISAC " + text::name_of(tree / layout::kLockFile);
     return outcome;
   }
   FollowOutcome followed = follow_titles(tree, false);

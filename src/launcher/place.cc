@@ -4,6 +4,7 @@
 #include "launcher/layout.h"
 #include "study/progress.h"
 #include "text/byte_order_mark.h"
+#include "text/file_name.h"
 
 namespace launcher {
 
@@ -28,11 +29,6 @@ bool same_folder(const fs::path& a, const fs::path& b) {
   }
 }
 
-std::string path_text(const fs::path& path) {
-  auto u8 = path.u8string();
-  return std::string(u8.begin(), u8.end());
-}
-
 Place none(std::string problem) {
   Place place;
   place.problem = std::move(problem);
@@ -49,8 +45,8 @@ std::optional<fs::path> own_root(const PlaceSetup& setup, const WriteCheck& can_
     fs::path mine = *setup.class_dir / safe_component(setup.user);
     if (can_make(mine / kProgressPath, can_write)) return mine;
     if (profile) {
-      notes.push_back("NIE MOZNA ZAPISYWAC W FOLDERZE KLASY " + path_text(mine) +
-                      ": TWOJE ZAZNACZENIA SA ZAPISYWANE W " + path_text(*profile));
+      notes.push_back("NIE MOZNA ZAPISYWAC W FOLDERZE KLASY " + text::name_of(mine) +
+                      ": TWOJE ZAZNACZENIA SA ZAPISYWANE W " + text::name_of(*profile));
     }
   }
   if (!profile) {
@@ -61,7 +57,7 @@ std::optional<fs::path> own_root(const PlaceSetup& setup, const WriteCheck& can_
     return std::nullopt;
   }
   if (!can_make(*profile / kProgressPath, can_write)) {
-    problem = "NIE MA GDZIE ZAPISAC TWOICH ZAZNACZEN: NIE MOZNA PISAC W " + path_text(*profile);
+    problem = "NIE MA GDZIE ZAPISAC TWOICH ZAZNACZEN: NIE MOZNA PISAC W " + text::name_of(*profile);
     return std::nullopt;
   }
   return profile;
@@ -81,7 +77,7 @@ std::optional<fs::path> class_dir_setting(std::optional<std::string> variable,
   }
   while (!named.empty() && (named.back() == ' ' || named.back() == '\t')) named.pop_back();
   if (named.empty()) return std::nullopt;
-  return fs::path(std::u8string(named.begin(), named.end()));
+  return text::path_of(named);
 }
 
 bool is_tree(const fs::path& folder) {
@@ -116,8 +112,8 @@ std::string safe_component(std::string_view name) {
 std::string copy_name(const fs::path& tree) {
   fs::path whole = tree.lexically_normal();
   if (!whole.has_filename()) whole = whole.parent_path();
-  std::string hex = Hash().add(path_text(whole)).hex();
-  return safe_component(path_text(whole.filename())) + "-" + hex;
+  std::string hex = Hash().add(text::name_of(whole)).hex();
+  return safe_component(text::name_of(whole.filename())) + "-" + hex;
 }
 
 Place choose_place(const PlaceSetup& setup, const WriteCheck& can_write) {

@@ -1,13 +1,15 @@
 // The primitives of disk_os.h on Windows. Files are opened in binary through
 // the Win32 API, so the bytes are exactly those of POSIX: the text rules
 // ("\r\n" out, "\r\n" or "\n" in) are TextFile's. Paths are the program's
-// bytes as they are, "/" between their parts, blanks and parentheses
-// included. Links are not followed: the file system does that itself.
+// file names (UTF-8, text/file_name.h), "/" between their parts, blanks and
+// parentheses included, and go to the system as UTF-16. Links are not
+// followed: the file system does that itself.
 #include <windows.h>
 
 #include <string>
 
 #include "study/disk_os.h"
+#include "text/file_name.h"
 
 namespace disk::os {
 
@@ -23,6 +25,9 @@ std::string folder_of(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// A file name in the form the system's wide calls take.
+std::wstring wide(const std::string& path) { return text::path_of(path).native(); }
+
 bool seek(HANDLE h, long long to) {
   LARGE_INTEGER at;
   at.QuadPart = to;
@@ -34,7 +39,7 @@ bool seek(HANDLE h, long long to) {
 const char* const kSeparators = "/\\";
 
 File open_to_read(const std::string& path, long long& size) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ,
+  HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (h == INVALID_HANDLE_VALUE) return kNone;
@@ -57,9 +62,9 @@ long read(File file, char* buf, std::size_t n) {
 void look(Target& target) {
   target.path = target.named;
   target.writable = false;
-  DWORD folder = GetFileAttributesA(folder_of(target.path).c_str());
+  DWORD folder = GetFileAttributesW(wide(folder_of(target.path)).c_str());
   if (folder == INVALID_FILE_ATTRIBUTES || !(folder & FILE_ATTRIBUTE_DIRECTORY)) return;
-  DWORD file = GetFileAttributesA(target.path.c_str());
+  DWORD file = GetFileAttributesW(wide(target.path).c_str());
   if (file == INVALID_FILE_ATTRIBUTES) {
     target.exists = false;
     target.writable = GetLastError() == ERROR_FILE_NOT_FOUND;
@@ -69,7 +74,7 @@ void look(Target& target) {
   // The read-only attribute is Windows' write protection.
   if (file & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return;
   target.writable = true;
-  HANDLE h = CreateFileA(target.path.c_str(), FILE_READ_ATTRIBUTES,
+  HANDLE h = CreateFileW(wide(target.path).c_str(), FILE_READ_ATTRIBUTES,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return;
@@ -83,8 +88,8 @@ bool has_extras(const Target&) { return false; }
 
 File create_new(const std::string& path, bool& taken) {
   // Not shared: a copy cleaning up cannot delete it while it is written.
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
+  HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
   DWORD error = GetLastError();
   taken =
       h == INVALID_HANDLE_VALUE && (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS);
@@ -96,7 +101,7 @@ bool keep_owner_and_mode(File, const Target&) { return true; }
 
 File open_existing(const std::string& path) {
   // Readers may share it; a second writer waits for its own next save.
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return kNone;
   if (GetFileType(h) != FILE_TYPE_DISK) {
@@ -134,25 +139,27 @@ bool flush(File file) { return FlushFileBuffers(handle_of(file)) != 0; }
 bool close(File file) { return CloseHandle(handle_of(file)) != 0; }
 
 bool put_in_place(const std::string& temp, const Target& target) {
-  const char* path = target.path.c_str();
+  std::wstring from = wide(temp);
+  std::wstring path = wide(target.path);
   if (!target.exists) {
     // The write-through move is on the disk when it returns.
-    return MoveFileExA(temp.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExW(from.c_str(), path.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   }
-  if (ReplaceFileA(path, temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+  if (ReplaceFileW(path.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                    nullptr)) {
     return true;
   }
   // Should the old file have gone all the same, the new one takes its name.
-  return GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES &&
+  return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
          GetLastError() == ERROR_FILE_NOT_FOUND &&
-         MoveFileExA(temp.c_str(), path, MOVEFILE_WRITE_THROUGH) != 0;
+         MoveFileExW(from.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 // The moves above are written through.
 void flush_folder(const std::string&) {}
 
-bool remove(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+bool remove(const std::string& path) { return DeleteFileW(wide(path).c_str()) != 0; }
 
 unsigned long own_pid() { return GetCurrentProcessId(); }
 
@@ -169,7 +176,7 @@ bool process_runs(unsigned long pid) {
 // A plain file: no folder, no link (reparse point). Who may remove it is
 // the file's security's to say.
 bool is_own_file(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
+  DWORD attributes = GetFileAttributesW(wide(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
          !(attributes &
            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
@@ -177,13 +184,13 @@ bool is_own_file(const std::string& path) {
 
 void for_each_name(const std::string& folder, const std::string& prefix,
                    const std::function<void(const std::string&)>& found) {
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA((folder + "/" + prefix + "*").c_str(), &entry);
+  WIN32_FIND_DATAW entry;
+  HANDLE search = FindFirstFileW(wide(folder + "/" + prefix + "*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     // The pattern also matches short names: the caller checks the long one.
-    found(entry.cFileName);
-  } while (FindNextFileA(search, &entry));
+    found(text::name_of(entry.cFileName));
+  } while (FindNextFileW(search, &entry));
   FindClose(search);
 }
 

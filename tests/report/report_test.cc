@@ -198,16 +198,10 @@ TEST(ReportForms, FilesAreWrittenAndTheTerminalTableIsLeftOut) {
   }
 }
 
-// The pupil that sorts last. On Windows the report does not yet open a
-// pupil folder whose name goes beyond ASCII (it is skipped), so the name
-// there is ASCII that still sorts after 'z'.
-#ifdef _WIN32
-const std::string kLastPupil = "~oskar";
-const int kLastPupilColumns = 6;
-#else
-const std::string kLastPupil = "Óskar";
+// The pupil that sorts last: a name beyond ASCII, and beyond the Western
+// code pages, that every system must open by its own name.
+const std::string kLastPupil = "Łucja";
 const int kLastPupilColumns = 5;
-#endif
 
 // A tree whose titles and names are long and hold the CSV's separator.
 void write_awkward_class(const TempTree& tree) {

@@ -10,6 +10,7 @@
 #include "check/tree.h"
 #include "study/list_file.h"
 #include "study/text_file.h"
+#include "text/file_name.h"
 
 namespace check {
 
@@ -23,8 +24,8 @@ constexpr std::string_view kRepairAdvice = "; algorytmy-check --repair-progress"
 
 // The last part of `path` that names something: "klasa/ala/" gives "ala",
 // "." the name of the working folder.
-fs::path last_name(const std::string& path) {
-  fs::path p = fs::path(path).lexically_normal();
+fs::path last_name(const fs::path& path) {
+  fs::path p = path.lexically_normal();
   if (p.filename().empty()) p = p.parent_path();
   if (p.empty() || p.filename() == "." || p.filename() == "..") {
     p = fs::absolute(p).lexically_normal();
@@ -33,22 +34,15 @@ fs::path last_name(const std::string& path) {
   return p.filename();
 }
 
-// A file name as the report shows it: UTF-8 (on Windows the narrow names
-// of the file system are in the ANSI code page, and the report's forms are
-// UTF-8).
-std::string display_name(const fs::path& name) {
-  std::u8string text = name.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 class Gatherer {
  public:
   explicit Gatherer(ClassReport& report) : report_(report) {}
 
   // One path of the command line.
   void path(const std::string& path) {
+    const fs::path named = text::path_of(path);
     std::error_code ec;
-    fs::file_status status = fs::status(path, ec);
+    fs::file_status status = fs::status(named, ec);
     if (!fs::exists(status)) {
       if (ec && ec != std::errc::no_such_file_or_directory) {
         skip(path + ": cannot be read (" + ec.message() + ")");
@@ -60,14 +54,14 @@ class Gatherer {
     if (!fs::is_directory(status)) {
       // A pupil's own home/staty.txt, as a shell's klasa/*/home/staty.txt
       // names it, is named by the pupil's folder.
-      fs::path file = fs::absolute(path).lexically_normal();
+      fs::path file = fs::absolute(named).lexically_normal();
       bool own = file.filename() == "staty.txt" && file.parent_path().filename() == "home";
-      pupil(path, display_name(own ? last_name(file.parent_path().parent_path().string())
-                                   : last_name(path).stem()));
+      pupil(path, text::name_of(own ? last_name(file.parent_path().parent_path())
+                                    : last_name(named).stem()));
       return;
     }
-    if (fs::exists(tree_path(path, "home"), ec)) {
-      pupil(tree_path(path, kProgressPath), display_name(last_name(path)));
+    if (fs::exists(text::path_of(tree_path(path, "home")), ec)) {
+      pupil(tree_path(path, kProgressPath), text::name_of(last_name(named)));
       return;
     }
     class_folder(path);
@@ -80,7 +74,8 @@ class Gatherer {
   void class_folder(const std::string& path) {
     std::error_code ec;
     std::vector<fs::path> names;
-    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(text::path_of(path), ec), end; !ec && it != end;
+         it.increment(ec)) {
       fs::path name = it->path().filename();
       std::error_code type_ec;
       if (name.native()[0] != '.' && it->is_directory(type_ec)) names.push_back(name);
@@ -95,17 +90,8 @@ class Gatherer {
     }
     std::sort(names.begin(), names.end());
     for (const fs::path& name : names) {
-      std::string folder;
-      try {
-        folder = tree_path(path, name.string());
-      } catch (const std::system_error&) {
-        // Windows: a name outside the ANSI code page has no narrow form to
-        // open it by.
-        skip(tree_path(path, "") + display_name(name) +
-             ": the name cannot be written in this system's code page");
-        continue;
-      }
-      pupil(tree_path(folder, kProgressPath), display_name(name));
+      std::string folder = tree_path(path, text::name_of(name));
+      pupil(tree_path(folder, kProgressPath), text::name_of(name));
     }
   }
 

@@ -8,6 +8,7 @@
 #include "check/report_format.h"
 #include "check/tree.h"
 #include "study/disk.h"
+#include "text/file_name.h"
 
 namespace check {
 
@@ -92,7 +93,8 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (csv.empty() && html.empty()) out << format_terminal(report, root, date);
   if (!csv.empty()) written = write_output(csv, format_csv(report), out, err) && written;
   if (!html.empty()) {
-    std::string where = std::filesystem::absolute(root).lexically_normal().string();
+    std::string where =
+        text::name_of(std::filesystem::absolute(text::path_of(root)).lexically_normal());
     written = write_output(html, format_html(report, where, date), out, err) && written;
   }
   return written ? status : kReportFailed;

@@ -12,6 +12,7 @@
 #include "study/disk.h"
 #include "study/progress.h"
 #include "study/temp_name.h"
+#include "text/file_name.h"
 
 namespace check {
 
@@ -66,10 +67,10 @@ struct Entry {
 std::vector<Entry> entries_of(const std::string& root, const std::string& directory) {
   std::vector<Entry> out;
   std::error_code ec;
-  for (fs::directory_iterator it(tree_path(root, directory), ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(text::path_of(tree_path(root, directory)), ec), end;
+       !ec && it != end; it.increment(ec)) {
     std::error_code type_ec;
-    out.push_back({it->path().filename().string(), it->is_directory(type_ec)});
+    out.push_back({text::name_of(it->path().filename()), it->is_directory(type_ec)});
   }
   std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
   return out;
@@ -155,7 +156,7 @@ std::optional<ListContent> check_topic_list(const std::string& root, std::size_t
                                             Findings& findings) {
   std::string directory = topic_directory(kTopicTitles[r]);
   std::error_code ec;
-  fs::file_status status = fs::status(tree_path(root, directory), ec);
+  fs::file_status status = fs::status(text::path_of(tree_path(root, directory)), ec);
   if (!fs::exists(status)) {
     findings.error(directory, 0, std::string("topic folder is missing; ") + kNoList);
     return std::nullopt;
@@ -175,7 +176,7 @@ std::optional<ListContent> check_topic_list(const std::string& root, std::size_t
 FileRead read_file(const std::string& path, std::size_t limit) {
   FileRead out;
   std::error_code ec;
-  fs::file_status status = fs::status(path, ec);
+  fs::file_status status = fs::status(text::path_of(path), ec);
   if (!fs::exists(status)) {
     out.state = ec && ec != std::errc::no_such_file_or_directory ? FileState::kUnreadable
                                                                  : FileState::kMissing;
@@ -218,7 +219,7 @@ std::string tree_path(const std::string& root, const std::string& relative) {
 bool tree_is_readable(const std::string& root, std::string& problem) {
   std::string shown = root.empty() ? "." : root;
   std::error_code ec;
-  fs::file_status status = fs::status(shown, ec);
+  fs::file_status status = fs::status(text::path_of(shown), ec);
   if (!fs::exists(status)) {
     problem = shown + ": no such folder";
     return false;
@@ -227,12 +228,13 @@ bool tree_is_readable(const std::string& root, std::string& problem) {
     problem = shown + ": not a folder; give the folder that holds algorithm/ and home/";
     return false;
   }
-  fs::directory_iterator it(shown, ec);
+  fs::directory_iterator it(text::path_of(shown), ec);
   if (ec) {
     problem = shown + ": the folder cannot be read (" + ec.message() + ")";
     return false;
   }
-  if (!fs::exists(tree_path(root, "algorithm"), ec) && !fs::exists(tree_path(root, "home"), ec)) {
+  if (!fs::exists(text::path_of(tree_path(root, "algorithm")), ec) &&
+      !fs::exists(text::path_of(tree_path(root, "home")), ec)) {
     problem = shown + ": not a content tree: it holds neither algorithm/ nor home/";
     return false;
   }
