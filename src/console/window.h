@@ -13,4 +13,10 @@ bool alone_in_console();
 // Waits for one key on the console.
 void wait_for_key();
 
+// Makes std::cout and std::cerr take the bytes as written, as on POSIX: on
+// Windows no "\n" becomes "\r\n", so a form written there is the same
+// bytes as in a file, and a console window shows their UTF-8 as such,
+// whatever its code page.
+void exact_output();
+
 }  // namespace window

@@ -13,4 +13,6 @@ void wait_for_key() {
   }
 }
 
+void exact_output() {}
+
 }  // namespace window

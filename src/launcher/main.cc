@@ -2,7 +2,7 @@
 // (place.h), makes or brings up to date the user's own copy there
 // (own_copy.h), then starts the program in it. The program finds every
 // file relative to its working directory and takes no arguments.
-#include <cstdio>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +14,7 @@
 #include "launcher/own_copy.h"
 #include "launcher/place.h"
 #include "launcher/system.h"
+#include "text/file_name.h"
 
 namespace {
 
@@ -43,23 +44,16 @@ constexpr const char* kUsage =
 // What a wrong command line ends with, after the message.
 constexpr const char* kTryHelp = "Try 'algorytmy --help' for more information.\n";
 
-void say(std::string_view line) {
-  std::fprintf(stderr, "algorytmy: %.*s\n", static_cast<int>(line.size()), line.data());
-}
+void say(std::string_view line) { std::cerr << "algorytmy: " << line << "\n"; }
 
 // Ends the launcher with `status`; a window that Explorer opened for it
 // alone waits for a key first, so that the last line can be read.
 int finish(int status) {
   if (window::alone_in_console()) {
-    std::fputs("(NACISNIJ DOWOLNY KLAWISZ)\n", stderr);
+    std::cerr << "(NACISNIJ DOWOLNY KLAWISZ)\n";
     window::wait_for_key();
   }
   return status;
-}
-
-std::string path_text(const fs::path& path) {
-  auto u8 = path.u8string();
-  return std::string(u8.begin(), u8.end());
 }
 
 }  // namespace
@@ -68,10 +62,12 @@ int main(int argc, char** argv) {
   // GNU fashion, as algorytmy-check: --help and --version are answered
   // wherever they stand (the first of them decides); any other argument is
   // a mistake, named with a pointer to --help.
+  window::exact_output();
+  const std::vector<std::string> args = text::arguments(argc, argv);
   std::optional<std::string_view> answer, wrong_option, operand;
   bool options_end = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
+  for (const std::string& text : args) {
+    std::string_view arg = text;
     if (!options_end && arg == "--") {
       options_end = true;
     } else if (!options_end && arg.size() > 1 && arg[0] == '-') {
@@ -86,21 +82,21 @@ int main(int argc, char** argv) {
     }
   }
   if (answer == "--version") {
-    std::printf("algorytmy %s\n", ALGORYTMY_VERSION);
+    std::cout << "algorytmy " << ALGORYTMY_VERSION << "\n";
     return 0;
   }
   if (answer) {
-    std::fputs(kUsage, stdout);
+    std::cout << kUsage;
     return 0;
   }
   if (wrong_option) {
     say("unknown option '" + std::string(*wrong_option) + "'");
-    std::fputs(kTryHelp, stderr);
+    std::cerr << kTryHelp;
     return finish(2);
   }
   if (operand) {
     say("unexpected argument '" + std::string(*operand) + "'");
-    std::fputs(kTryHelp, stderr);
+    std::cerr << kTryHelp;
     return finish(2);
   }
 
@@ -122,7 +118,7 @@ int main(int argc, char** argv) {
   }
   fs::path program = launcher::sys::program_path(own_folder);
   if (!fs::is_regular_file(program, ec)) {
-    say("BRAK PROGRAMU " + path_text(program) + ": ZAINSTALUJ ALGORYTMY PONOWNIE");
+    say("BRAK PROGRAMU " + text::name_of(program) + ": ZAINSTALUJ ALGORYTMY PONOWNIE");
     return finish(1);
   }
 
@@ -136,7 +132,7 @@ int main(int argc, char** argv) {
     }
     if (outcome.made && !place.source_is_shipped) {
       notes.push_back("W TYM FOLDERZE NIE MOZNA ZAPISYWAC: TWOJE ZAZNACZENIA SA ZAPISYWANE W " +
-                      path_text(place.folder));
+                      text::name_of(place.folder));
     }
   } else if (place.follow_titles) {
     outcome = launcher::keep_marks_in_place(place.folder);
@@ -150,10 +146,10 @@ int main(int argc, char** argv) {
   // The program's first screen clears the console: a note is read first.
   for (const std::string& note : notes) say(note);
   if (!notes.empty() && launcher::sys::input_is_terminal()) {
-    std::fputs("(NACISNIJ ENTER)\n", stderr);
+    std::cerr << "(NACISNIJ ENTER)\n";
     launcher::sys::wait_for_enter();
   }
-  std::fflush(stdout);
+  std::cout.flush();
   std::string problem;
   int status = launcher::sys::run_program(program, place.folder, problem);
   if (status == -1) {

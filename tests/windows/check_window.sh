@@ -2,7 +2,7 @@
 # algorytmy-check.exe as a double-click starts it: alone on a console of its
 # own (wine's console in tmux), its findings stay on the screen with a line
 # that asks for a key, until a key is pressed. Piped or redirected, it
-# never waits.
+# never waits. A Polish name shows in the console as it was typed.
 # Usage: check_window.sh CHECKER
 # wine comes from PATH; WINEPREFIX and WINEDEBUG from the environment.
 set -euo pipefail
@@ -50,6 +50,14 @@ check "... still waiting a moment later" test ! -e "$work/console.status"
 tmux -L "$sock" send-keys -t main x
 check "... a key ends it with the checker's status" \
   wait_until eval '[ -s "$work/console.status" ] && [ "$(cat "$work/console.status")" -eq 2 ]'
+
+# A name beyond the console's code page, on the command line and back on
+# the screen as it was typed.
+tmux -L "$sock" kill-session -t main
+tmux -L "$sock" new-session -d -s main -x 200 -y 20 -c "$work/empty" \
+  "wine $(printf '%q' "$exe") Łódź; sleep 60"
+check "a Polish name in the console, as typed" \
+  wait_until eval 'screen | grep -qF "algorytmy-check: Łódź: no such folder"'
 
 echo "check window: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -5,9 +5,11 @@
 
 #include "check/cli.h"
 #include "console/window.h"
+#include "text/file_name.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args = text::arguments(argc, argv);
+  window::exact_output();
   int status = check::run(args, std::cout, std::cerr, ALGORYTMY_VERSION);
   // A window Explorer opened for the checker alone closes as it ends: the
   // findings stay on the screen until a key is pressed.
