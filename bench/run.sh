@@ -45,13 +45,13 @@ printf 0 >"$work/zero"
 trace_session() { # keys-file name
   eval "$restore"
   (cd "$work/tree" && strace -f -o "$work/$2.trace" -s 0 \
-    -e trace=openat,open,read,write,close,rename,fsync "$program" <"$1" >"$work/$2.out")
+    -e trace=openat,open,read,write,pwrite64,close,rename,fsync "$program" <"$1" >"$work/$2.out")
   sed -E 's/^[0-9]+ +//' "$work/$2.trace" | awk '
     /^openat\(AT_FDCWD, "[^\/]/ && /O_RDONLY/ && !/O_DIRECTORY/ {
       match($0, /"[^"]*"/); print "R " substr($0, RSTART + 1, RLENGTH - 2) }
     /^read\(0,/ { print "I" }
     /^write\(1,/ { n = $NF; print "W " n }
-    /^write\([2-9]/ { last = $NF }
+    /^(write|pwrite64)\([2-9]/ { last = $NF }
     /^rename\(/ { split($0, q, "\""); print "S " q[4] " " last }
   ' >"$work/$2.steps"
   eval "$restore"
@@ -83,7 +83,9 @@ read -r drawings max_opens reads_per_open other_reads < <(
 eval "$restore"
 (cd "$work/tree" && strace -c -f -o "$work/session.count" "$program" <"$work/keys" >/dev/null)
 calls() { awk -v s="$1" '$NF == s { print $4 }' "$work/session.count"; }
-writes=$(calls write)
+# A save writes its file with pwrite(2).
+save_writes=$(calls pwrite64)
+writes=$(($(calls write) + ${save_writes:-0}))
 reads=$(calls read)
 fsyncs=$(calls fsync)
 screen_writes=$(grep -c '^W ' "$work/session.steps")
@@ -183,7 +185,7 @@ awk -v keys="$keys" -v saves="$saves" -v ts="$t_session" -v tf="$t_floor" \
 awk -v w="$writes" -v r="$reads" -v f="$fsyncs" -v sw="$screen_writes" -v sr="$stdin_reads" \
   -v keys="$keys" -v saves="$saves" '
   BEGIN {
-    printf "| write(2) per key (strace -c): all, to the screen | %.3f, %.3f (%d, %d; %d to saves) | 1 to the screen |\n", w / keys, sw / keys, w, sw, w - sw
+    printf "| write(2) and pwrite(2) per key (strace -c): all, to the screen | %.3f, %.3f (%d, %d; %d to saves) | 1 to the screen |\n", w / keys, sw / keys, w, sw, w - sw
     printf "| read(2) of the keys, piped (64 KiB blocks) | %d for %d keys | |\n", sr, keys
     printf "| read(2) and fsync(2) in all (strace -c) | %d, %d (%d saves) | |\n", r, f, saves
   }'
