@@ -42,7 +42,7 @@ std::optional<fs::path> own_root(const PlaceSetup& setup, const WriteCheck& can_
   std::optional<fs::path> profile;
   if (setup.data_folder) profile = *setup.data_folder / layout::kOwnCopyName;
   if (setup.class_dir) {
-    fs::path mine = *setup.class_dir / safe_component(setup.user);
+    fs::path mine = *setup.class_dir / text::path_of(safe_component(setup.user));
     if (can_make(mine / kProgressPath, can_write)) return mine;
     if (profile) {
       notes.push_back("NIE MOZNA ZAPISYWAC W FOLDERZE KLASY " + text::name_of(mine) +
@@ -130,7 +130,7 @@ Place choose_place(const PlaceSetup& setup, const WriteCheck& can_write) {
     if (!root) return none(place.problem);
     place.kind = Place::Kind::kOwnCopy;
     place.source = setup.cwd;
-    place.folder = *root / layout::kOtherTreesFolder / copy_name(setup.cwd);
+    place.folder = *root / layout::kOtherTreesFolder / text::path_of(copy_name(setup.cwd));
     return place;
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/temp_tree.h"
+#include "text/file_name.h"
 
 namespace {
 
@@ -155,6 +156,29 @@ TEST(PlaceRule, NoTreeSaysSoInOneLineOfUpperCaseAscii) {
   for (char c : place.problem) {
     EXPECT_TRUE(c >= ' ' && c <= '~' && !(c >= 'a' && c <= 'z')) << place.problem;
   }
+}
+
+// A pupil's folder in the class folder, and the copy of a tree in a folder
+// the pupil cannot write, are named with the names' own characters.
+TEST(PlaceRule, NamesBeyondAsciiKeepTheirCharacters) {
+  TempTree temp;
+  fs::path root = temp.root();
+  const std::string tree = "Klasa \xC5\xBB\xC3\xB3\xC5\x82ta";  // "Klasa Żółta"
+  make_tree(temp, tree);
+  fs::create_directories(root / "class");
+  Protection protection;
+  protection.paths.insert(root / text::path_of(tree) / "home");
+  launcher::PlaceSetup setup;
+  setup.cwd = root / text::path_of(tree);
+  setup.data_folder = root / "data";
+  setup.class_dir = root / "class";
+  setup.user = "\xC5\x81ucja";  // "Łucja"
+  Place place = launcher::choose_place(setup, protection.check());
+  ASSERT_EQ(place.kind, Place::Kind::kOwnCopy);
+  EXPECT_EQ(place.folder.parent_path().parent_path().filename().generic_u16string(), u"\u0141ucja");
+  EXPECT_TRUE(
+      place.folder.filename().generic_u16string().starts_with(u"Klasa \u017B\u00F3\u0142ta-"))
+      << text::name_of(place.folder);
 }
 
 TEST(PlaceRule, TwoTreesOfOneNameGetTwoCopies) {

@@ -236,6 +236,12 @@ if [ -n "$launcher" ]; then
   check "B's start with a class folder: exit status 0" test "$(status_of b-class)" -eq 0
   check "B's copy in the class folder, under B's name" \
     test "$(marks_of "$klasa/$user/home/staty.txt" 2> /dev/null | sed -n 3p)" = "2: 1"
+  # A pupil whose login is Polish (wine takes the user name from USER), on
+  # the same machine: a folder of that name beside B's.
+  USER="Łucja" session b c-class "$(mark_keys 2 4)" "$target"
+  check "a pupil named Łucja: exit status 0" test "$(status_of c-class)" -eq 0
+  check "... the copy in the class folder, under that name" \
+    test "$(marks_of "$klasa/Łucja/home/staty.txt" 2> /dev/null | sed -n 2p)" = "1: 4"
 fi
 
 # --- Silent removal: the program goes, every pupil's marks stay.
