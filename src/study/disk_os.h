@@ -19,6 +19,9 @@ constexpr File kNone = -1;
 
 // "/" on POSIX, "/" or "\\" on Windows.
 extern const char* const kSeparators;
+// The folder that holds `path`: "." for a bare name, "/" for a name at the
+// root. Split at kSeparators; defined once, with the policy (disk_save.cc).
+std::string folder_of(const std::string& path);
 
 // Opens a regular file to read; kNone for anything else (no wait on a FIFO).
 // `size` gets its size at the open.

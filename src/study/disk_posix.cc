@@ -31,13 +31,6 @@ int open_retrying(const char* path, int flags, mode_t mode = 0) {
   return fd;
 }
 
-std::string folder_of(const std::string& path) {
-  std::string::size_type slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 // Follows the links from target.named, as an open for writing would. A
 // dangling link leads to the file that the open would create. False on a
 // loop or a chain too long, or when the path cannot be looked at.

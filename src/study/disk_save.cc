@@ -44,13 +44,6 @@ class FileSource : public text::ByteSource {
   long long left_;
 };
 
-std::string folder_of(const std::string& path) {
-  std::string::size_type slash = path.find_last_of(os::kSeparators);
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return path.substr(0, 1);
-  return path.substr(0, slash);
-}
-
 std::string name_of(const std::string& path) {
   std::string::size_type slash = path.find_last_of(os::kSeparators);
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -83,7 +76,7 @@ bool replace_by_rename(const Target& target, std::string_view bytes) {
     return false;
   }
   // Make the rename itself last across a power cut.
-  os::flush_folder(folder_of(target.path));
+  os::flush_folder(os::folder_of(target.path));
   return true;
 }
 
@@ -113,7 +106,7 @@ bool rewrite_in_place(const Target& target, std::string_view bytes) {
 // Removes what saves of the file `path` cut short left beside it: the
 // temporary files, regular and of this user, of processes that are gone.
 void remove_leftovers(const std::string& path) {
-  std::string folder = folder_of(path);
+  std::string folder = os::folder_of(path);
   std::string name = name_of(path);
   unsigned long self = os::own_pid();
   unsigned long largest = 0;  // asked for only when a name is found
@@ -129,6 +122,13 @@ void remove_leftovers(const std::string& path) {
 }
 
 }  // namespace
+
+std::string os::folder_of(const std::string& path) {
+  std::string::size_type slash = path.find_last_of(os::kSeparators);
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return path.substr(0, 1);
+  return path.substr(0, slash);
+}
 
 std::unique_ptr<text::ByteSource> open_for_reading(const std::string& path) {
   long long size = 0;
