@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "text/byte_source.h"
 
@@ -60,6 +61,15 @@ class TextInput {
   std::size_t pos_ = 0, end_ = 0;
   std::size_t taken_ = 0;  // bytes of the fills before the current one
   unsigned state_ = 0;
+};
+
+// A reader over bytes held in memory, as the program reads its files.
+struct BytesInput {
+  explicit BytesInput(std::string_view bytes) : source(std::string(bytes)) { in.attach(&source); }
+  BytesInput(const BytesInput&) = delete;
+  BytesInput& operator=(const BytesInput&) = delete;
+  StringSource source;
+  TextInput in;
 };
 
 }  // namespace text

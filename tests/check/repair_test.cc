@@ -171,10 +171,8 @@ std::string list_screens() {
 // Whether `bytes` are whole rows, one a line, as the program saves them.
 bool six_whole_rows(const std::string& bytes) {
   ProgressTable table = {};
-  text::StringSource source(bytes);
-  text::TextInput in;
-  in.attach(&source);
-  load_rows(in, table);
+  text::BytesInput file(bytes);
+  load_rows(file.in, table);
   return bytes == text::crlf(format_rows(table));
 }
 

@@ -38,11 +38,9 @@ bool read_bytes(const fs::path& path, std::string& bytes) {
 
 // The lines of a file, read as the program reads them.
 std::vector<std::string> file_lines(const std::string& bytes) {
-  text::StringSource source(bytes);
-  text::TextInput in;
-  in.attach(&source);
+  text::BytesInput file(bytes);
   std::vector<std::string> lines;
-  for (std::string line; in.get_line(line);) lines.push_back(line);
+  for (std::string line; file.in.get_line(line);) lines.push_back(line);
   return lines;
 }
 

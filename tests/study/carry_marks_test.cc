@@ -11,10 +11,8 @@ namespace {
 
 // A table as the program loads it from the progress file's text.
 void load_text(const std::string& text, ProgressTable& table) {
-  text::StringSource source(text);
-  text::TextInput in;
-  in.attach(&source);
-  load_rows(in, table);
+  text::BytesInput file(text);
+  load_rows(file.in, table);
 }
 
 // Row `row` of a table as the marks it holds, without the row end.

@@ -33,10 +33,8 @@ std::vector<int> row_of(const ProgressTable& table, int row) {
 }
 
 void load_text(const std::string& text, ProgressTable& table) {
-  text::StringSource source(text);
-  text::TextInput in;
-  in.attach(&source);
-  load_rows(in, table);
+  text::BytesInput file(text);
+  load_rows(file.in, table);
 }
 
 const char* const kSixRows = "0 1 0 0 2\n0 0 2\n1 2\n2\n0 0 0 0 0 0 0 0 0 2\n5 0 2\n";

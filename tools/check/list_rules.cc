@@ -32,7 +32,7 @@ std::string out_of_range(const ListCount& count) {
 ListContent check_list(const std::string& path, std::string_view bytes, Findings& findings) {
   ListContent out;
   const LineMap lines(bytes);
-  BytesInput file(bytes);
+  text::BytesInput file(bytes);
   const ListCount count = read_count_line(file.in);
   // The count as it stands in the file, for the messages.
   std::size_t count_at = 0;
@@ -50,7 +50,7 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
                    "no count: the file must begin with the number of algorithms (" +
                        kAlgorithmRange + "), not " + in_quotes(count_text, 30) +
                        "; the list screen reads a count of 0 and shows no algorithms" +
-                       (starts_with_mark(bytes) ? kByteOrderMarkAdvice : ""));
+                       (text::starts_with_byte_order_mark(bytes) ? kByteOrderMarkAdvice : ""));
     return out;
   }
   if (!count.read || count.value < 0 || count.value > kMaxAlgorithms) {

@@ -9,7 +9,7 @@ namespace check {
 ProgressRead read_progress(std::string_view bytes) {
   ProgressRead out;
   const LineMap lines(bytes);
-  BytesInput file(bytes);
+  text::BytesInput file(bytes);
   std::size_t after_last_value = 0;
   load_rows(file.in, out.table, [&](int row, int value) {
     after_last_value = file.in.offset();
@@ -35,7 +35,7 @@ ProgressRead read_progress(std::string_view bytes) {
     if (!out.stop_text.empty()) {
       out.stop_line = lines.line_at(at);
       // A failed read gives 0 for no digits, a limit for a number beyond it.
-      BytesInput word(out.stop_text);
+      text::BytesInput word(out.stop_text);
       int value = 0;
       word.in.get_int(value);
       out.beyond_range = value != 0;
@@ -47,7 +47,7 @@ ProgressRead read_progress(std::string_view bytes) {
 }
 
 bool stopped_at_mark(const ProgressRead& read, std::string_view bytes) {
-  return read.stop_line == 1 && starts_with_mark(bytes) &&
+  return read.stop_line == 1 && text::starts_with_byte_order_mark(bytes) &&
          text::starts_with_byte_order_mark(read.stop_text);
 }
 

@@ -29,7 +29,7 @@ const char* bytes_advice(std::string_view line, int number) {
            "line's start there and writes the rest over it (save the file with Windows "
            "(CR LF) or Unix (LF) line breaks)";
   }
-  if (number == 1 && starts_with_mark(line)) return kByteOrderMarkAdvice;
+  if (number == 1 && text::starts_with_byte_order_mark(line)) return kByteOrderMarkAdvice;
   return " (write Polish letters without their diacritics)";
 }
 
@@ -79,7 +79,7 @@ int LineMap::after_last() const {
 }
 
 FileLines read_lines(std::string_view bytes, std::size_t limit) {
-  BytesInput file(bytes);
+  text::BytesInput file(bytes);
   FileLines out;
   std::string line;
   while (file.in.get_line(line)) {

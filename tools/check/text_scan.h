@@ -38,9 +38,6 @@ void warn_binary(const std::string& path, Findings& findings);
 inline constexpr const char* kByteOrderMarkAdvice =
     "; the file begins with a UTF-8 byte order mark (bytes EF BB BF): save it without one "
     "(as ANSI, or as UTF-8 without BOM)";
-inline bool starts_with_mark(std::string_view bytes) {
-  return text::starts_with_byte_order_mark(bytes);
-}
 
 // The line numbers of a file's bytes, for the findings: line 1 runs up to
 // and including the first "\n", line 2 up to the second, and so on, as the
@@ -57,15 +54,6 @@ class LineMap {
  private:
   std::vector<std::size_t> breaks_;
   bool open_last_;
-};
-
-// A reader over bytes held in memory, as the program reads its files.
-struct BytesInput {
-  explicit BytesInput(std::string_view bytes) : source(std::string(bytes)) { in.attach(&source); }
-  BytesInput(const BytesInput&) = delete;
-  BytesInput& operator=(const BytesInput&) = delete;
-  text::StringSource source;
-  text::TextInput in;
 };
 
 // The lines of a file as the program reads them: lines until a read
