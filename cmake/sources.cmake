@@ -28,16 +28,19 @@ set(ALGORYTMY_CORE_SOURCES
 )
 if(WIN32)
   list(APPEND ALGORYTMY_CORE_SOURCES console/console_win32.cc study/disk_win32.cc
-       console/signals_win32.cc console/window_win32.cc text/file_name_win32.cc)
+       console/signals_win32.cc console/window_win32.cc text/file_name_win32.cc
+       text/arguments_win32.cc)
 else()
   list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc study/disk_posix.cc
-       console/signals_posix.cc console/window_posix.cc text/file_name_posix.cc)
+       console/signals_posix.cc console/window_posix.cc text/file_name_posix.cc
+       text/arguments_posix.cc)
 endif()
 list(TRANSFORM ALGORYTMY_CORE_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
 
 # The sources of the launcher's library: everything of the launcher but its
 # main(). Its unit tests link it too.
 set(ALGORYTMY_LAUNCHER_SOURCES
+  launcher/files.cc
   launcher/place.cc
   launcher/follow_titles.cc
   launcher/own_copy.cc

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "console/window.h"
+#include "text/wide.h"
 
 namespace window {
 
@@ -65,9 +66,7 @@ class ConsoleBuffer : public std::streambuf {
       break;
     }
     if (whole == 0) return;
-    int n = MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(whole), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(whole), wide.data(), n);
+    std::wstring wide = text::wide_of(std::string_view(pending_).substr(0, whole));
     for (std::size_t at = 0; at < wide.size();) {
       DWORD done = 0;
       DWORD want = static_cast<DWORD>(std::min<std::size_t>(wide.size() - at, kPiece));

@@ -1,11 +1,8 @@
 #include "launcher/follow_titles.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "launcher/files.h"
 #include "launcher/hash.h"
 #include "launcher/layout.h"
-#include "launcher/system.h"
 #include "study/content.h"
 #include "study/list_file.h"
 #include "study/progress.h"
@@ -25,21 +22,11 @@ std::vector<std::string> read_titles(text::TextInput& in) {
 }
 
 std::vector<std::string> titles_of(const std::optional<std::string>& bytes) {
-  text::StringSource source(bytes.value_or(""));
-  text::TextInput in;
-  in.attach(&source);
-  return read_titles(in);
+  text::BytesInput file(bytes.value_or(""));
+  return read_titles(file.in);
 }
 
 }  // namespace
-
-std::optional<std::string> read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
 
 TopicTitles read_list_titles(const fs::path& root) {
   TopicTitles titles;
@@ -58,12 +45,10 @@ std::string format_titles(const TopicTitles& titles) {
   return text;
 }
 
-TopicTitles parse_titles(std::string_view text) {
-  text::StringSource source{std::string(text)};
-  text::TextInput in;
-  in.attach(&source);
+TopicTitles parse_titles(std::string_view record) {
+  text::BytesInput file(record);
   TopicTitles titles;
-  for (std::vector<std::string>& list : titles) list = read_titles(in);
+  for (std::vector<std::string>& list : titles) list = read_titles(file.in);
   return titles;
 }
 
@@ -76,7 +61,7 @@ FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
   std::optional<std::string> progress = read_file(progress_path);
 
   auto write = [&](const fs::path& path, const std::string& bytes) {
-    if (sys::write_file(path, bytes)) return true;
+    if (write_file(path, bytes)) return true;
     outcome.ok = false;
     outcome.problem = text::name_of(path);
     return false;
@@ -101,10 +86,8 @@ FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
   if (record && parse_titles(*record) == now) return outcome;
 
   ProgressTable table = {};
-  text::StringSource source(progress.value_or(""));
-  text::TextInput in;
-  in.attach(&source);
-  load_rows(in, table);
+  text::BytesInput progress_file(progress.value_or(""));
+  load_rows(progress_file.in, table);
 
   if (!record) {
     // The marks as they stand belong to the lists as they stand.

@@ -25,7 +25,7 @@ TopicTitles read_list_titles(const fs::path& root);
 // The record of titles: for each topic, in topic order, the number of its
 // titles on a line, then one title a line, as a list file holds them.
 std::string format_titles(const TopicTitles& titles);
-TopicTitles parse_titles(std::string_view text);
+TopicTitles parse_titles(std::string_view record);
 
 struct FollowOutcome {
   bool ok = true;   // false: a file could not be written (`problem` says which)
@@ -39,8 +39,5 @@ struct FollowOutcome {
 // progress file is made with no marks. When the record and the lists
 // agree, nothing is written.
 FollowOutcome follow_titles(const fs::path& root, bool make_progress);
-
-// The whole file at `path`, or nothing when it cannot be read.
-std::optional<std::string> read_file(const fs::path& path);
 
 }  // namespace launcher

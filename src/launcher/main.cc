@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "console/window.h"
+#include "launcher/files.h"
 #include "launcher/follow_titles.h"
 #include "launcher/layout.h"
 #include "launcher/own_copy.h"
 #include "launcher/place.h"
 #include "launcher/system.h"
+#include "text/arguments.h"
 #include "text/file_name.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "launcher/files.h"
 #include "launcher/follow_titles.h"
 #include "launcher/hash.h"
 #include "launcher/layout.h"
@@ -102,7 +103,7 @@ bool replace_home_files(const fs::path& source, const fs::path& copy, std::strin
     if (!it->is_regular_file(ec) || is_users(it->path().filename())) continue;
     std::optional<std::string> bytes = read_file(it->path());
     fs::path target = copy / "home" / it->path().filename();
-    if (!bytes || !sys::write_file(target, *bytes)) {
+    if (!bytes || !write_file(target, *bytes)) {
       problem = "NIE MOGE SKOPIOWAC " + text::name_of(it->path()) + " DO " + text::name_of(target);
       return false;
     }
@@ -161,7 +162,7 @@ CopyOutcome update_copy(const fs::path& source, bool use_stamp, const fs::path& 
     return outcome;
   }
   outcome.dropped = followed.dropped;
-  if (!current && !sys::write_file(copy / layout::kStampFile, stamp)) {
+  if (!current && !write_file(copy / layout::kStampFile, stamp)) {
     outcome.problem = "NIE MOGE ZAPISAC " + text::name_of(copy / layout::kStampFile);
     return outcome;
   }

@@ -43,11 +43,6 @@ bool shipped_is_portable(const fs::path& own_folder);
 // for a missing path.
 bool can_write(const fs::path& path);
 
-// Writes `bytes` to `path` through a new file beside it, flushed to the
-// disk and renamed over the old one, so that a reader sees the old file or
-// the new one, whole. False when that fails; the old file then stays.
-bool write_file(const fs::path& path, std::string_view bytes);
-
 // Puts the folder `fresh` in the place of `current` in one step where the
 // system can (Linux: an exchange of the two names): afterwards `current`
 // holds what `fresh` held and `fresh` what `current` held. Elsewhere two

@@ -14,7 +14,6 @@
 
 #include "launcher/layout.h"
 #include "launcher/system.h"
-#include "study/temp_name.h"
 
 namespace launcher::sys {
 
@@ -64,25 +63,6 @@ bool shipped_is_portable(const fs::path&) { return false; }
 bool can_write(const fs::path& path) {
   // The effective user's permission, which is what an open checks.
   return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-bool write_file(const fs::path& path, std::string_view bytes) {
-  fs::path temp = path;
-  temp += disk::temp_suffix(static_cast<unsigned long>(getpid()));
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = true;
-  while (ok && !bytes.empty()) {
-    ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
 }
 
 bool swap_folders(const fs::path& fresh, const fs::path& current) {

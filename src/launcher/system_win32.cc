@@ -8,38 +8,20 @@
 
 #include "launcher/layout.h"
 #include "launcher/system.h"
-#include "study/temp_name.h"
+#include "text/wide.h"
 
 namespace launcher::sys {
 
 namespace {
 
-std::string to_utf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                              nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
-                      nullptr, nullptr);
-  return out;
-}
-
-std::wstring to_wide(const std::string& text) {
-  if (text.empty()) return {};
-  int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-  return out;
-}
-
 std::string last_error_text() {
   DWORD code = GetLastError();
-  wchar_t* text = nullptr;
+  wchar_t* message = nullptr;
   FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string out = text != nullptr ? to_utf8(text) : "error " + std::to_string(code);
-  if (text != nullptr) LocalFree(text);
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+  std::string out = message != nullptr ? text::utf8_of(message) : "error " + std::to_string(code);
+  if (message != nullptr) LocalFree(message);
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ')) {
     out.pop_back();
   }
@@ -62,16 +44,16 @@ fs::path own_path() {
 }
 
 std::optional<std::string> env(const char* name) {
-  std::wstring wide_name = to_wide(name);
+  std::wstring wide_name = text::wide_of(name);
   const wchar_t* value = _wgetenv(wide_name.c_str());
   if (value == nullptr) return std::nullopt;
-  return to_utf8(value);
+  return text::utf8_of(value);
 }
 
 std::string user_name() {
   wchar_t name[256 + 1];
   DWORD size = 256 + 1;
-  if (GetUserNameW(name, &size) && size > 1) return to_utf8(std::wstring(name, size - 1));
+  if (GetUserNameW(name, &size) && size > 1) return text::utf8_of(std::wstring(name, size - 1));
   if (auto value = env("USERNAME"); value) return *value;
   return {};
 }
@@ -118,27 +100,6 @@ bool can_write(const fs::path& path) {
   if (h == INVALID_HANDLE_VALUE) return false;
   CloseHandle(h);
   return true;
-}
-
-bool write_file(const fs::path& path, std::string_view bytes) {
-  fs::path temp = path;
-  temp += disk::temp_suffix(GetCurrentProcessId());
-  HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  bool ok = true;
-  while (ok && !bytes.empty()) {
-    DWORD done = 0;
-    DWORD want = bytes.size() > 1 << 20 ? 1 << 20 : static_cast<DWORD>(bytes.size());
-    ok = WriteFile(h, bytes.data(), want, &done, nullptr) && done > 0;
-    if (ok) bytes.remove_prefix(done);
-  }
-  ok = ok && FlushFileBuffers(h);
-  ok = CloseHandle(h) && ok;
-  ok = ok &&
-       MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (!ok) DeleteFileW(temp.c_str());
-  return ok;
 }
 
 bool swap_folders(const fs::path& fresh, const fs::path& current) {
@@ -203,7 +164,7 @@ int run_program(const fs::path& program, const fs::path& folder, std::string& pr
   SetConsoleCtrlHandler(nullptr, TRUE);
   if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                       folder.c_str(), &startup, &process)) {
-    problem = "cannot start " + to_utf8(program.wstring()) + ": " + last_error_text();
+    problem = "cannot start " + text::utf8_of(program.wstring()) + ": " + last_error_text();
     return -1;
   }
   CloseHandle(process.hThread);

@@ -1,7 +1,7 @@
 // The primitives of disk_os.h on Windows. Files are opened in binary through
 // the Win32 API, so the bytes are exactly those of POSIX: the text rules
 // ("\r\n" out, "\r\n" or "\n" in) are TextFile's. Paths are the program's
-// file names (UTF-8, text/file_name.h), "/" between their parts, blanks and
+// file names (UTF-8, as text/file_name.h says), "/" between their parts, blanks and
 // parentheses included, and go to the system as UTF-16. Links are not
 // followed: the file system does that itself.
 #include <windows.h>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "study/disk_os.h"
-#include "text/file_name.h"
+#include "text/wide.h"
 
 namespace disk::os {
 
@@ -18,15 +18,8 @@ namespace {
 HANDLE handle_of(File file) { return reinterpret_cast<HANDLE>(file); }
 File file_of(HANDLE h) { return h == INVALID_HANDLE_VALUE ? kNone : reinterpret_cast<File>(h); }
 
-std::string folder_of(const std::string& path) {
-  std::string::size_type slash = path.find_last_of("/\\");
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return path.substr(0, 1);
-  return path.substr(0, slash);
-}
-
 // A file name in the form the system's wide calls take.
-std::wstring wide(const std::string& path) { return text::path_of(path).native(); }
+std::wstring wide(const std::string& path) { return text::wide_of(path); }
 
 bool seek(HANDLE h, long long to) {
   LARGE_INTEGER at;
@@ -189,7 +182,7 @@ void for_each_name(const std::string& folder, const std::string& prefix,
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     // The pattern also matches short names: the caller checks the long one.
-    found(text::name_of(entry.cFileName));
+    found(text::utf8_of(entry.cFileName));
   } while (FindNextFileW(search, &entry));
   FindClose(search);
 }

@@ -8,10 +8,8 @@ constexpr unsigned long long kLargestPid = 2147483647;
 }  // namespace
 
 std::string temp_name(const std::string& path, unsigned long pid) {
-  return path + temp_suffix(pid);
+  return path + std::string(kMarker) + std::to_string(pid);
 }
-
-std::string temp_suffix(unsigned long pid) { return std::string(kMarker) + std::to_string(pid); }
 
 unsigned long temp_owner(std::string_view entry, std::string_view file_name) {
   if (entry.size() <= file_name.size() + kMarker.size()) return 0;

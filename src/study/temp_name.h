@@ -10,9 +10,6 @@ namespace disk {
 
 // "PATH.new-PID": the temporary file of a save of `path` by process `pid`.
 std::string temp_name(const std::string& path, unsigned long pid);
-// ".new-PID": what temp_name() puts behind the path, for a caller that
-// builds the path in its own type (the launcher's wide paths on Windows).
-std::string temp_suffix(unsigned long pid);
 
 // The process id in `entry`, a name in the folder of the file named
 // `file_name`, when `entry` is exactly such a temporary name ("FILE.new-"

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace text {
 
@@ -17,9 +16,5 @@ std::filesystem::path path_of(std::string_view name);
 
 // The file name of `path`, the inverse of path_of().
 std::string name_of(const std::filesystem::path& path);
-
-// The program's arguments, argv[1] on, as file names: on Windows read from
-// the wide command line, since argv holds them in the ANSI code page.
-std::vector<std::string> arguments(int argc, char** argv);
 
 }  // namespace text

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "launcher/files.h"
 #include "launcher/follow_titles.h"
 #include "launcher/hash.h"
 #include "launcher/layout.h"

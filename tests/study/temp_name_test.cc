@@ -8,7 +8,6 @@ namespace {
 
 TEST(TempName, IsTheFileNameAndTheProcessId) {
   EXPECT_EQ(disk::temp_name("home/staty.txt", 4711), "home/staty.txt.new-4711");
-  EXPECT_EQ("home/staty.txt" + disk::temp_suffix(4711), disk::temp_name("home/staty.txt", 4711));
 }
 
 TEST(TempName, AnyFilesTempNameIsToldFromOtherNames) {

@@ -5,7 +5,7 @@
 
 #include "check/cli.h"
 #include "console/window.h"
-#include "text/file_name.h"
+#include "text/arguments.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args = text::arguments(argc, argv);
