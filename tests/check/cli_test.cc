@@ -18,16 +18,8 @@ using check_testing::topic_folder;
 using check_testing::write_good_tree;
 using testing_support::TempTree;
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int status = check::run(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using check_testing::Outcome;
+using check_testing::run;
 
 TEST(CommandLine, ExitStatusFollowsTheWorstFinding) {
   TempTree tree;

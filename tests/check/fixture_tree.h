@@ -3,12 +3,27 @@
 // one thing in it and look for the finding.
 #pragma once
 
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "check/cli.h"
 #include "study/content.h"
 #include "support/temp_tree.h"
 
 namespace check_testing {
+
+// The checker's command line run in memory: its status and both outputs.
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+inline Outcome run(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  int status = check::run(args, out, err);
+  return {status, out.str(), err.str()};
+}
 
 inline std::string topic_folder(int topic) {
   return topic_directory(kTopicTitles[static_cast<std::size_t>(topic)]);

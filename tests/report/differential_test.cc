@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "check/fixture_tree.h"
 #include "report_support.h"
 #include "screens/algolista.h"
 #include "study/content.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
+using check_testing::run;
 using report_testing::parse_csv;
-using report_testing::run;
 using testing_support::ScriptedConsole;
 using testing_support::TempTree;
 
@@ -170,7 +171,7 @@ TEST(ReportDifferential, CsvRowsAreTheMarksOfEachPupilsListScreens) {
       tree.write(std::string("class/") + name + "/home/staty.txt", files.back());
     }
 
-    report_testing::Outcome report = run({"--report", ".", "class", "--csv", "-"});
+    check_testing::Outcome report = run({"--report", ".", "class", "--csv", "-"});
     EXPECT_EQ(report.status, report.err.empty() ? 0 : 1) << report.err;
     bool ok = false;
     std::vector<std::vector<std::string>> rows = parse_csv(report.out, ok);

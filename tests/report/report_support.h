@@ -1,25 +1,11 @@
-// Shared pieces of the report's tests: running the checker's command line
-// and reading back the CSV it writes.
+// Shared pieces of the report's tests: reading back the CSV the report
+// writes (the command line is run with check_testing::run).
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "check/cli.h"
-
 namespace report_testing {
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-inline Outcome run(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int status = check::run(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // The rows of a CSV as the report writes it: the byte order mark, fields
 // separated by ';', text in double quotes with quotes doubled, "\r\n"

@@ -21,11 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using check_testing::crlf_lines;
+using check_testing::Outcome;
+using check_testing::run;
 using check_testing::topic_folder;
 using check_testing::write_good_tree;
-using report_testing::Outcome;
 using report_testing::parse_csv;
-using report_testing::run;
 using testing_support::TempTree;
 
 // A tree of two algorithms a topic, and the class folder klasa/ with ala,
