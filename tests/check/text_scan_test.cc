@@ -18,7 +18,7 @@ using check_testing::expect_findings;
 using check_testing::Expected;
 using check_testing::repeat;
 
-TEST(FileRules, CountLinesAsTheProgramReadsThem) {
+TEST(TextScan, CountLinesAsTheProgramReadsThem) {
   struct LinesCase {
     std::string bytes;
     int lines;
@@ -47,7 +47,7 @@ TEST(ScreenColumns, ExpandsTabsFromTheScreensEdge) {
   EXPECT_EQ(check::screen_columns("", "ab\tc\t"), 16);
 }
 
-TEST(FileRules, ABinaryFileGetsOneWarningInPlaceOfOneALine) {
+TEST(TextScan, ABinaryFileGetsOneWarningInPlaceOfOneALine) {
   std::string junk;
   for (int i = 0; i < 200; ++i) junk += std::string("\x01\x00/\xFF\n", 5);
   std::string control = repeat("int a;\x1B\x02\n", 10);  // no NUL, but no text either

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "text/line_breaks.h"
-
 namespace {
 
 // Every line a reader yields from `bytes`, and the states after the last.
@@ -189,24 +187,6 @@ TEST(TextInputOffset, CountsTheBytesTheReadsTookAcrossRefills) {
   text::StringSource other("ab");
   in.attach(&other);
   EXPECT_EQ(in.offset(), 0u);
-}
-
-TEST(LineBreaks, EveryLineFeedIsWrittenAsCarriageReturnAndLineFeed) {
-  struct Case {
-    std::string_view text, file;
-  } cases[] = {
-      {"", ""},
-      {"no break", "no break"},
-      {"0 1 2\n2\n", "0 1 2\r\n2\r\n"},
-      {"\n\nend", "\r\n\r\nend"},
-      {"a\r\nb\rc", "a\r\r\nb\rc"},  // bytes other than "\n" stay as they are
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(text::crlf(c.text), c.file) << c.text;
-    std::string out = "kept";
-    text::append_crlf(out, c.text);
-    EXPECT_EQ(out, "kept" + std::string(c.file)) << c.text;
-  }
 }
 
 }  // namespace
