@@ -304,11 +304,7 @@ class ModeTest(TreeTest):
 
     def test_the_saved_file_keeps_its_acl_and_extended_attributes(self):
         path = self.tree.path("home/staty.txt")
-        tools = [shutil.which(t) for t in ("setfacl", "getfacl", "setfattr", "getfattr")]
-        if None in tools:
-            if os.environ.get("CI"):
-                self.fail("the acl and attr packages are not installed")
-            self.skipTest("the acl and attr packages are not installed")
+        need_tools(self, "setfacl", "getfacl", "setfattr", "getfattr", package="the acl and attr packages")
         cases = [("ACL", ["setfacl", "-m", "group:100:rw-,mask::rw-", path]),
                  ("attribute", ["setfattr", "-n", "user.algorytmy", "-v", "klasa", path])]
         for name, command in cases:
@@ -435,13 +431,20 @@ class KillTest(TreeTest):
         self.assertEqual(self.home_files(), ["oautorze.txt", "oprogramie.txt", "staty.txt"])
 
 
-def need_strace(test):
-    strace = shutil.which("strace")
-    if strace is None:
+def need_tools(test, *names, package=None):
+    """The paths of the tools `names`; a missing one skips the test, or fails
+    it under CI, where every package is installed."""
+    paths = [shutil.which(name) for name in names]
+    if None in paths:
+        why = f"not installed: {package or names[0]}"
         if os.environ.get("CI"):
-            test.fail("strace is not installed")
-        test.skipTest("strace is not installed")
-    return strace
+            test.fail(why)
+        test.skipTest(why)
+    return paths
+
+
+def need_strace(test):
+    return need_tools(test, "strace")[0]
 
 
 class StraceKillTest(UnprivilegedTest):
@@ -773,11 +776,7 @@ class ChangingFilesTest(TreeTest):
 
 class NoProcessTest(TreeTest):
     def test_the_program_starts_no_process(self):
-        strace = shutil.which("strace")
-        if strace is None:
-            if os.environ.get("CI"):
-                self.fail("strace is not installed")
-            self.skipTest("strace is not installed")
+        strace = need_strace(self)
         log = self.tree.path("strace.log")
         keys = b"x23111x21abc\nkoniec\nk0" + b"0" * 4
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")  # the leak check clones

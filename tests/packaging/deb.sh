@@ -13,6 +13,7 @@ deb=$(realpath "$1")
 tgz=${2:+$(realpath "$2")}
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$src/tests/support/checks.sh"
+. "$src/tests/support/pupil.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/algorytmy-deb-XXXXXX")
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
@@ -103,8 +104,7 @@ start() {
 
 # The list rows of algorithm N of the first topic, as the list screen draws them.
 list=$src/data/algorithm/$topic/list.txt
-title_of() { sed -n "$(($2 + 1))p" "$1" | tr -d '\r'; }
-title=$(title_of "$list" 1)
+title=$(title_of "$(dirname "$list")" 1)
 count=$(head -n 1 "$list" | tr -dc 0-9)
 unmarked="  [1]  [ ]  $title"
 marked="  [1]  [#]  $title"
@@ -346,20 +346,12 @@ list2=$shipped/algorithm/$topic2/list.txt
 count2=$(head -n 1 "$list2" | tr -dc 0-9)
 start "$empty" "1112032002${count2}20000" HOME="$h"
 t1=$title
-t3=$(title_of "$list" 3)
-check "three marks made" grep -qF "  [$count2]  [#]  $(title_of "$list2" "$count2")" "$out"
+t3=$(title_of "$(dirname "$list")" 3)
+check "three marks made" grep -qF "  [$count2]  [#]  $(title_of "$(dirname "$list2")" "$count2")" "$out"
 new=$work/new-algorithm
 cp -r "$shipped/algorithm" "$new"
-{
-  printf '%s\r\n' "$count"
-  for ((k = count; k >= 1; k--)); do printf '%s\r\n' "$(title_of "$list" "$k")"; done
-} > "$new/$topic/list.txt"
-for ((k = 1; k <= count; k++)); do cp "$shipped/algorithm/$topic/$k.txt" "$new/$topic/$((count + 1 - k)).txt"; done
-{
-  printf '%s\r\n' "$((count2 - 1))"
-  sed -n "2,${count2}p" "$list2"
-} > "$new/$topic2/list.txt"
-rm "$new/$topic2/$count2.txt"
+reorder_topic "$new/$topic" "$(seq -s ' ' "$count" -1 1)"
+reorder_topic "$new/$topic2" "$(seq -s ' ' 1 $((count2 - 1)))"
 rm -r "$shipped/algorithm"
 mv "$new" "$shipped/algorithm"
 printf 'NOWY TEKST\r\n' >> "$shipped/home/oprogramie.txt"

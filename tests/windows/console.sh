@@ -30,17 +30,14 @@ printf 'for (i = 0; i < n; i++)\r\n  zamien(i);\r\n' > "$topic/1.txt"
 printf 'wstaw(x);\r\n' > "$topic/2.txt"
 printf '0 1 0 2\n2\n2\n2\n2\n2\n' > "$tree/home/staty.txt"
 
-screen() { tmux -L "$sock" capture-pane -p -t main; }
+. "$(dirname "${BASH_SOURCE[0]}")/../support/tmux_window.sh"
 beeps() { grep -c 'write_console beep' "$work/console.err" 2> /dev/null || true; }
 # wait_for TEXT: until the screen shows TEXT (60 s at most: wine's start).
 wait_for() {
-  local i
-  for ((i = 0; i < 300; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.2
-  done
-  echo "  screen without \"$1\":"
-  screen | sed '/^$/d; s/^/  | /'
+  local text=$1
+  wait_until eval 'screen | grep -qF -- "$text"' && return 0
+  echo "  screen without \"$text\":"
+  screen_rows | sed '/^$/d; s/^/  | /'
   return 1
 }
 wait_beeps() {
@@ -110,7 +107,7 @@ for ((i = 0; i < 100; i++)); do
 done
 check "\"0\" ends the program with status 0" test "$(cat "$work/status" 2> /dev/null)" = 0
 # The last key is not echoed: the main menu stays as drawn, the hint last.
-last=$(screen | sed '/^$/d' | grep -v '^Pane is dead' | tail -1)
+last=$(screen_rows | sed '/^$/d' | grep -v '^Pane is dead' | tail -1)
 check "keys are not echoed" test "$last" = "  (WYBIERZ COS)"
 check "exactly three bells" test "$(beeps)" -eq 3
 want=$(printf '0 1 0 2\r\n1 0 2\r\n2\r\n2\r\n2\r\n2\r\n' | od -An -c)

@@ -93,6 +93,7 @@ status=0
 on a wine msiexec /i "$msi" /qn || status=$?
 check "silent install: exit status 0" test "$status" -eq 0
 check "installed into Program Files: the launcher" test -f "$pf/algorytmy.exe"
+check "installed: the program under it, in program\\" test -f "$pf/program/algorytmy.exe"
 check "installed: the marker of an installed folder" test -f "$pf/.installed"
 check "installed: the shipped tree and its stamp" \
   test -f "$pf/algorithm/ALGORYTMY NA LICZBACH CALKOWITYCH/list.txt" -a -s "$pf/home/oprogramie.txt" \
@@ -112,61 +113,50 @@ fi
 check "the Start-menu entry starts the installed launcher" test "$target" -ef "$pf/algorytmy.exe"
 cp -a "$pf" "$work/installed.before"
 
-if [ ! -f "$pf/program/algorytmy.exe" ]; then
-  # A build without the launcher installs the program on top: it has no
-  # rule for the marks, so the pupils' steps cannot run.
-  echo "skip: the pupils' sessions (this build has no launcher: no program/algorytmy.exe)"
-  launcher=
-else
-  launcher=yes
-fi
-
 new_pupil b
 v1_1="$pf/algorithm/ALGORYTMY NA LICZBACH CALKOWITYCH"
 v1_4="$pf/algorithm/ALGORYTMY NA TEKSTACH"
 v1_2="$pf/algorithm/ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)"
-if [ -n "$launcher" ]; then
-  # Marks in topic 1 (algorithms 1, 3, 5, 9) and topic 4 (algorithm 2).
-  session a a-first "$(mark_keys 1 1 3 5 9 -- 4 2)" "$target"
-  check "A, first start from another folder: exit status 0" test "$(status_of a-first)" -eq 0
-  copy_a="$(appdata a)/algorytmy"
-  check "A's marks in A's own copy (%APPDATA%\\algorytmy)" \
-    test "$(marks_of "$copy_a/home/staty.txt" | sed -n '1p;4p' | tr '\n' '|')" = "0: 1 3 5 9|3: 2|"
-  check "A's marks nowhere else: the installed folder as installed" \
-    diff -r "$work/installed.before" "$pf"
-  check "A's marks nowhere else: the folder started from stays empty" \
-    test -z "$(ls -A "$work/elsewhere-a-first")"
-  # As the Start menu starts it: in the entry's working folder, the
-  # installed one, which is never a working folder (wine lets root write
-  # it, so a mark saved there would show).
-  check "the Start-menu entry's working folder is the installed folder" \
-    test "$(strings -a -el "$lnk" | grep -m1 -E '^[A-Z]:\\' | sed 's/\\$//')" = \
-    "$(on a winepath -w "$pf" 2> /dev/null)"
-  session a a-menu "$(mark_keys 6 1)" "$target" "$pf"
-  check "A, started in the installed folder: exit status 0" test "$(status_of a-menu)" -eq 0
-  check "A's mark made there is in A's own copy" \
-    test "$(marks_of "$copy_a/home/staty.txt" | sed -n '1p;4p;6p' | tr '\n' '|')" = \
-    "0: 1 3 5 9|3: 2|5: 1|"
-  check "... and the installed folder stays as installed" diff -r "$work/installed.before" "$pf"
-  session a a-menu2 "$(mark_keys 6 1)" "$target" "$pf"
-  session a a-second "$(every_list_keys)" "$target"
-  {
-    for k in 1 3 5 9; do title_of "$v1_1" "$k"; done
-    title_of "$v1_4" 2
-  } | sort -u > "$work/a.want"
-  marked_titles "$work/a-second.out" > "$work/a.got"
-  check "A's second start shows A's marks" cmp "$work/a.want" "$work/a.got"
+# Marks in topic 1 (algorithms 1, 3, 5, 9) and topic 4 (algorithm 2).
+session a a-first "$(mark_keys 1 1 3 5 9 -- 4 2)" "$target"
+check "A, first start from another folder: exit status 0" test "$(status_of a-first)" -eq 0
+copy_a="$(appdata a)/algorytmy"
+check "A's marks in A's own copy (%APPDATA%\\algorytmy)" \
+  test "$(marks_of "$copy_a/home/staty.txt" | sed -n '1p;4p' | tr '\n' '|')" = "0: 1 3 5 9|3: 2|"
+check "A's marks nowhere else: the installed folder as installed" \
+  diff -r "$work/installed.before" "$pf"
+check "A's marks nowhere else: the folder started from stays empty" \
+  test -z "$(ls -A "$work/elsewhere-a-first")"
+# As the Start menu starts it: in the entry's working folder, the
+# installed one, which is never a working folder (wine lets root write
+# it, so a mark saved there would show).
+check "the Start-menu entry's working folder is the installed folder" \
+  test "$(strings -a -el "$lnk" | grep -m1 -E '^[A-Z]:\\' | sed 's/\\$//')" = \
+  "$(on a winepath -w "$pf" 2> /dev/null)"
+session a a-menu "$(mark_keys 6 1)" "$target" "$pf"
+check "A, started in the installed folder: exit status 0" test "$(status_of a-menu)" -eq 0
+check "A's mark made there is in A's own copy" \
+  test "$(marks_of "$copy_a/home/staty.txt" | sed -n '1p;4p;6p' | tr '\n' '|')" = \
+  "0: 1 3 5 9|3: 2|5: 1|"
+check "... and the installed folder stays as installed" diff -r "$work/installed.before" "$pf"
+session a a-menu2 "$(mark_keys 6 1)" "$target" "$pf"
+session a a-second "$(every_list_keys)" "$target"
+{
+  for k in 1 3 5 9; do title_of "$v1_1" "$k"; done
+  title_of "$v1_4" 2
+} | sort -u > "$work/a.want"
+marked_titles "$work/a-second.out" > "$work/a.got"
+check "A's second start shows A's marks" cmp "$work/a.want" "$work/a.got"
 
-  # Pupil B, another profile, starts the same installed launcher.
-  session b b-first "$(every_list_keys)" "$target"
-  check "B's first start: exit status 0" test "$(status_of b-first)" -eq 0
-  check "B sees none of A's marks" test -z "$(marked_titles "$work/b-first.out")"
-  session b b-mark "$(mark_keys 2 1)" "$target"
-  check "B's mark in B's own copy" \
-    test "$(marks_of "$(appdata b)/algorytmy/home/staty.txt" | tr '\n' '|')" = "0:|1: 1|2:|3:|4:|5:|"
-  session a a-third "$(every_list_keys)" "$target"
-  check "A's marks unchanged by B's" cmp "$work/a.want" <(marked_titles "$work/a-third.out")
-fi
+# Pupil B, another profile, starts the same installed launcher.
+session b b-first "$(every_list_keys)" "$target"
+check "B's first start: exit status 0" test "$(status_of b-first)" -eq 0
+check "B sees none of A's marks" test -z "$(marked_titles "$work/b-first.out")"
+session b b-mark "$(mark_keys 2 1)" "$target"
+check "B's mark in B's own copy" \
+  test "$(marks_of "$(appdata b)/algorytmy/home/staty.txt" | tr '\n' '|')" = "0:|1: 1|2:|3:|4:|5:|"
+session a a-third "$(every_list_keys)" "$target"
+check "A's marks unchanged by B's" cmp "$work/a.want" <(marked_titles "$work/a-third.out")
 
 # --- A newer MSI: this one's files, the version one higher, topic 1
 # reordered with algorithm 5 removed and a new one inserted at place 2,
@@ -204,21 +194,19 @@ on a wine msiexec /i "$msi" /qn > /dev/null 2>&1 || status=$?
 check "the older MSI does not go over the newer" \
   test "$status" -ne 0 -a "$(display_version a "$code2")" = "$new_version"
 
-if [ -n "$launcher" ]; then
-  # The marks of topic 1's algorithms 1, 3 and 9 now stand at places 4, 7
-  # and 1; algorithm 5's is gone; topic 4's algorithm 2 is at place 8.
-  session a a-upgraded "$(every_list_keys)" "$target"
-  check "A's first start after the upgrade: exit status 0" test "$(status_of a-upgraded)" -eq 0
-  grep -vxF "$(title_of "$work/installed.before/algorithm/ALGORYTMY NA LICZBACH CALKOWITYCH" 5)" \
-    "$work/a.want" > "$work/a.want2"
-  check "after the upgrade every remaining mark is on its title" \
-    cmp "$work/a.want2" <(marked_titles "$work/a-upgraded.out")
-  check "after the upgrade the progress file follows the new lists" \
-    test "$(marks_of "$copy_a/home/staty.txt" | tr '\n' '|')" = "0: 1 4 7|1:|2:|3: 8|4:|5:|"
-  session b b-upgraded "$(every_list_keys)" "$target"
-  check "B's mark after the upgrade" \
-    test "$(marked_titles "$work/b-upgraded.out")" = "$(title_of "$v1_2" 1)"
-fi
+# The marks of topic 1's algorithms 1, 3 and 9 now stand at places 4, 7
+# and 1; algorithm 5's is gone; topic 4's algorithm 2 is at place 8.
+session a a-upgraded "$(every_list_keys)" "$target"
+check "A's first start after the upgrade: exit status 0" test "$(status_of a-upgraded)" -eq 0
+grep -vxF "$(title_of "$work/installed.before/algorithm/ALGORYTMY NA LICZBACH CALKOWITYCH" 5)" \
+  "$work/a.want" > "$work/a.want2"
+check "after the upgrade every remaining mark is on its title" \
+  cmp "$work/a.want2" <(marked_titles "$work/a-upgraded.out")
+check "after the upgrade the progress file follows the new lists" \
+  test "$(marks_of "$copy_a/home/staty.txt" | tr '\n' '|')" = "0: 1 4 7|1:|2:|3: 8|4:|5:|"
+session b b-upgraded "$(every_list_keys)" "$target"
+check "B's mark after the upgrade" \
+  test "$(marked_titles "$work/b-upgraded.out")" = "$(title_of "$v1_2" 1)"
 
 # --- The class folder: given to pupil B's machine with the upgrade, kept
 # by the registry, kept again by a reinstall that does not give it.
@@ -231,18 +219,16 @@ check "install with CLASSDIR: exit status 0" test "$status" -eq 0
 check "CLASSDIR given to the launcher as ALGORYTMY_CLASSDIR" test "$(class_dir b)" = "$klasa_win"
 on b wine msiexec /i "$msi2" /qn || true
 check "an upgrade without CLASSDIR keeps the class folder" test "$(class_dir b)" = "$klasa_win"
-if [ -n "$launcher" ]; then
-  session b b-class "$(mark_keys 3 1)" "$target"
-  check "B's start with a class folder: exit status 0" test "$(status_of b-class)" -eq 0
-  check "B's copy in the class folder, under B's name" \
-    test "$(marks_of "$klasa/$user/home/staty.txt" 2> /dev/null | sed -n 3p)" = "2: 1"
-  # A pupil whose login is Polish (wine takes the user name from USER), on
-  # the same machine: a folder of that name beside B's.
-  USER="Łucja" session b c-class "$(mark_keys 2 4)" "$target"
-  check "a pupil named Łucja: exit status 0" test "$(status_of c-class)" -eq 0
-  check "... the copy in the class folder, under that name" \
-    test "$(marks_of "$klasa/Łucja/home/staty.txt" 2> /dev/null | sed -n 2p)" = "1: 4"
-fi
+session b b-class "$(mark_keys 3 1)" "$target"
+check "B's start with a class folder: exit status 0" test "$(status_of b-class)" -eq 0
+check "B's copy in the class folder, under B's name" \
+  test "$(marks_of "$klasa/$user/home/staty.txt" 2> /dev/null | sed -n 3p)" = "2: 1"
+# A pupil whose login is Polish (wine takes the user name from USER), on
+# the same machine: a folder of that name beside B's.
+USER="Łucja" session b c-class "$(mark_keys 2 4)" "$target"
+check "a pupil named Łucja: exit status 0" test "$(status_of c-class)" -eq 0
+check "... the copy in the class folder, under that name" \
+  test "$(marks_of "$klasa/Łucja/home/staty.txt" 2> /dev/null | sed -n 2p)" = "1: 4"
 
 # --- Silent removal: the program goes, every pupil's marks stay.
 status=0
@@ -253,11 +239,9 @@ check "removed: gone from the list of installed programs" test -z "$(installed_n
 check "removed: the Start-menu entry is gone" test -z "$(start_menu_entry a)"
 on b wine msiexec /x "$msi2" /qn || true
 check "removed: ALGORYTMY_CLASSDIR is gone" test -z "$(class_dir b)"
-if [ -n "$launcher" ]; then
-  check "removed: A's marks kept" test -s "$copy_a/home/staty.txt" -a \
-    "$(marks_of "$copy_a/home/staty.txt" | tr '\n' '|')" = "0: 1 4 7|1:|2:|3: 8|4:|5:|"
-  check "removed: B's marks kept" test -s "$(appdata b)/algorytmy/home/staty.txt"
-fi
+check "removed: A's marks kept" test -s "$copy_a/home/staty.txt" -a \
+  "$(marks_of "$copy_a/home/staty.txt" | tr '\n' '|')" = "0: 1 4 7|1:|2:|3: 8|4:|5:|"
+check "removed: B's marks kept" test -s "$(appdata b)/algorytmy/home/staty.txt"
 
 echo "msi: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

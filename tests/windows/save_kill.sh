@@ -154,17 +154,9 @@ for route in rename in-place; do
   done
 done
 
-# A write-protected home/ (the in-place route without a second name) holds
-# only where the folder's protection holds for the user wine runs as.
-probe=$work/probe
-mkdir "$probe"
-chmod 555 "$probe"
-if (cd "$probe" && : > x) 2> /dev/null; then
-  echo "skipped: write-protected folder: it takes new files for $(id -un) all the same"
-else
-  echo "skipped: write-protected folder: not sampled here (tests/e2e/faults_test.py covers it on POSIX)"
-fi
-chmod 755 "$probe"
+# A write-protected home/ (the in-place route without a second name) is not
+# sampled here: wine keeps no Windows rights of its own, and the POSIX
+# route is killed at every step by tests/e2e/faults_test.py.
 
 echo "save_kill: $passed passed, $failed failed, $((SECONDS - start)) s"
 [ "$failed" -eq 0 ]

@@ -31,10 +31,9 @@ if [ "$(id -u)" -eq 0 ]; then
   chown nobody "$pupil_home"
 fi
 # pupil COMMAND...: runs COMMAND as the pupil, in the pupil's prefix.
-pupil() {
-  "${as[@]}" env HOME="$pupil_home" WINEPREFIX="$prefix" WINEDEBUG=-all \
-    WINEDLLOVERRIDES="mscoree,mshtml=" "$@"
-}
+as_pupil=("${as[@]}" env HOME="$pupil_home" WINEPREFIX="$prefix" WINEDEBUG=-all
+  WINEDLLOVERRIDES="mscoree,mshtml=")
+pupil() { "${as_pupil[@]}" "$@"; }
 cleanup() {
   tmux -L "algorytmy-zip-$$" kill-server 2> /dev/null || true
   pupil wineserver -k 2> /dev/null || true
@@ -92,8 +91,7 @@ check "launcher alone: in Polish, upper-case ASCII, that it cannot find its fold
 sock="algorytmy-zip-$$"
 . "$(dirname "${BASH_SOURCE[0]}")/../support/tmux_window.sh"
 tmux -L "$sock" new-session -d -s main -x 200 -y 20 -c "$work/alone" \
-  "$(printf '%q ' "${as[@]}" env HOME="$pupil_home" WINEPREFIX="$prefix" WINEDEBUG=-all \
-    WINEDLLOVERRIDES="mscoree,mshtml=" wine ./algorytmy.exe); echo \$? > '$work/console.status'"
+  "$(printf '%q ' "${as_pupil[@]}" wine ./algorytmy.exe); echo \$? > '$work/console.status'"
 tmux -L "$sock" set-option -t main remain-on-exit on > /dev/null
 check "launcher alone on a console: the line and the wait for a key" \
   wait_until eval 'screen | grep -qF "NIE MOGE ZNALEZC SWOICH FOLDEROW" &&
