@@ -4,13 +4,14 @@
 # and their ratio; never fails on speed.
 #   bash bench/report.sh                 1,000 pupils, 20 runs of each
 #   PUPILS=30 RUNS=50 bash bench/report.sh
-# Uses hyperfine (scripts/packages.d/bench.txt) when it is there, otherwise
-# a loop timed with date +%s%N (median of the runs; NO_HYPERFINE=1 forces it).
+# Times with hyperfine (scripts/packages.d/bench.txt, installed when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 pupils=${PUPILS:-1000}
 runs=${RUNS:-20}
+
+bash scripts/install-deps.sh base bench
 
 build=build-bench
 cmake -S . -B "$build" >/dev/null
@@ -41,29 +42,12 @@ cat_cmd="cat ${files[*]}"
 term_cmd="$check --report $root/data $work/klasa"
 files_cmd="$check --report $root/data $work/klasa --csv $work/r.csv --html $work/r.html"
 
-median_ms() { # command...: the median wall time of $runs runs, in ms
-  local times=() t0 t1
-  for ((n = 0; n < runs; n++)); do
-    t0=$(date +%s%N)
-    "$@" >/dev/null
-    t1=$(date +%s%N)
-    times+=($(((t1 - t0) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { printf "%.2f", a[int((NR + 1) / 2)] / 1000 }'
-}
-
-if [ -z "${NO_HYPERFINE:-}" ] && command -v hyperfine >/dev/null; then
-  how="hyperfine -N, median of $runs runs"
-  hyperfine -N --warmup 3 --runs "$runs" --export-csv "$work/times.csv" \
-    "$cat_cmd" "$term_cmd" "$files_cmd" >/dev/null
-  # The column headed "median", in seconds; in ms, in the order given.
-  mapfile -t ms < <(awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "median") m = i; next }
-                             { printf "%.2f\n", $m * 1000 }' "$work/times.csv")
-else
-  how="date +%s%N, median of $runs runs"
-  # shellcheck disable=SC2086
-  ms=("$(median_ms $cat_cmd)" "$(median_ms $term_cmd)" "$(median_ms $files_cmd)")
-fi
+how="hyperfine -N, median of $runs runs"
+hyperfine -N --warmup 3 --runs "$runs" --export-csv "$work/times.csv" \
+  "$cat_cmd" "$term_cmd" "$files_cmd" >/dev/null
+# The column headed "median", in seconds; in ms, in the order given.
+mapfile -t ms < <(awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "median") m = i; next }
+                           { printf "%.2f\n", $m * 1000 }' "$work/times.csv")
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "Class report of $pupils pupils ($how; goal: at most 2 x cat)"

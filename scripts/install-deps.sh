@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need: the union of
 # the lists in scripts/packages.d/, or of the lists named (install-deps.sh
-# base: only what building the program needs). Does nothing when all are
-# there already.
+# build: only what building the program needs; base: that and the unit
+# tests). Does nothing when all are there already.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lists=("$here"/packages.d/*.txt)

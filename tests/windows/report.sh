@@ -68,9 +68,12 @@ run win file --report tree klasa --csv "wyniki/Łódź – klasa.csv"
 check "file: the status of the report" cmp -s "$work/win.class.status" "$work/win.file.status"
 check "file: the CSV as on standard output" \
   cmp -s "$work/win.class.out" "$work/wyniki/Łódź – klasa.csv"
-# The page names the tree by its absolute path, which differs between the
-# systems: only the grid is compared.
+# The page: its line with the tree (by its absolute path, which differs
+# between the systems) and the date is left out; the rest is the same.
+run posix page --report tree klasa --html -
 run win page --report tree klasa --html -
+sed -i '/<p class="meta">/d' "$work/posix.page.out" "$work/win.page.out"
+check "page: the same grid and bars" cmp -s "$work/posix.page.out" "$work/win.page.out"
 check "page: each pupil's row" grep -qF '>Żaneta Ćwik<' "$work/win.page.out"
 
 echo "report: $passed passed, $failed failed"
