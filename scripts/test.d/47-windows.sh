@@ -41,10 +41,11 @@ wineboot --init > /dev/null 2>&1
 # A booted prefix that is never used itself: each pupil of the MSI test
 # starts from a copy of it, a fresh machine without the time of a wineboot.
 # Made once, under another name until it is whole.
-# boot_prefix FOLDER [USER]: a booted prefix in FOLDER, of USER (by default
-# the one running this).
+# boot_prefix FOLDER [USER]: a booted prefix in FOLDER (relative to the
+# checkout, or absolute), of USER (by default the one running this).
 boot_prefix() {
-  local folder=$PWD/$1 as=()
+  local folder=$1 as=()
+  [[ $folder == /* ]] || folder=$PWD/$folder
   [ -d "$folder" ] && return 0
   rm -rf "$folder.tmp"
   mkdir -p "$folder.tmp"
@@ -52,7 +53,11 @@ boot_prefix() {
     chown "$2" "$folder.tmp"
     as=(runuser -u "$2" -- env HOME="$folder.tmp")
   fi
-  "${as[@]}" env WINEPREFIX="$folder.tmp" sh -c 'wineboot --init && wineserver -w' > /dev/null 2>&1
+  if ! "${as[@]}" env WINEPREFIX="$folder.tmp" sh -c 'wineboot --init && wineserver -w' \
+    > /dev/null 2>&1; then
+    echo "FAIL: wine could not make a prefix in $folder${2:+ for $2}"
+    return 1
+  fi
   mv "$folder.tmp" "$folder"
 }
 boot_prefix build-win/wine-template
@@ -60,8 +65,13 @@ boot_prefix build-win/wine-template
 # nobody, in a prefix of nobody's.
 readonly_prefix=$WINEPREFIX
 if [ "$(id -u)" -eq 0 ]; then
-  boot_prefix build-win/wine-nobody nobody
-  readonly_prefix=$PWD/build-win/wine-nobody
+  # Outside the checkout, which nobody may not be able to enter (a clone
+  # in a folder of mode 700).
+  nobody_root=$(mktemp -d "${TMPDIR:-/tmp}/algorytmy-wine-nobody-XXXXXX")
+  chmod 755 "$nobody_root"
+  trap 'wineserver -k 2> /dev/null || true; rm -rf "$nobody_root"' EXIT
+  boot_prefix "$nobody_root/prefix" nobody
+  readonly_prefix=$nobody_root/prefix
 fi
 
 ctest --test-dir build-win --output-on-failure -j"$jobs"
