@@ -17,6 +17,10 @@ set(ALGORYTMY_CORE_SOURCES
   study/progress.cc
   study/progress_file.cc
   study/carry_marks.cc
+  study/lists.cc
+  study/file_read.cc
+  study/titles_record.cc
+  system/disk.cc
   exercise/scoring.cc
   screens/menu.cc
   screens/proba.cc
@@ -27,13 +31,13 @@ set(ALGORYTMY_CORE_SOURCES
   screens/information.cc
 )
 if(WIN32)
-  list(APPEND ALGORYTMY_CORE_SOURCES console/console_win32.cc study/disk_win32.cc
-       console/signals_win32.cc console/window_win32.cc text/file_name_win32.cc
-       text/arguments_win32.cc)
+  list(APPEND ALGORYTMY_CORE_SOURCES console/console_win32.cc system/disk_win32.cc
+       system/lock_win32.cc system/process_win32.cc console/signals_win32.cc
+       system/window_win32.cc text/file_name_win32.cc text/arguments_win32.cc)
 else()
-  list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc study/disk_posix.cc
-       console/signals_posix.cc console/window_posix.cc text/file_name_posix.cc
-       text/arguments_posix.cc)
+  list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc system/disk_posix.cc
+       system/lock_posix.cc system/process_posix.cc console/signals_posix.cc
+       system/window_posix.cc text/file_name_posix.cc text/arguments_posix.cc)
 endif()
 list(TRANSFORM ALGORYTMY_CORE_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
 
@@ -41,6 +45,8 @@ list(TRANSFORM ALGORYTMY_CORE_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
 # main(). Its unit tests link it too.
 set(ALGORYTMY_LAUNCHER_SOURCES
   launcher/files.cc
+  launcher/copy_tree.cc
+  launcher/clean_up.cc
   launcher/place.cc
   launcher/follow_titles.cc
   launcher/own_copy.cc

@@ -1,26 +1,38 @@
 #include "launcher/files.h"
 
+#include "launcher/layout.h"
 #include "study/disk.h"
+#include "system/disk.h"
 #include "text/file_name.h"
 
 namespace launcher {
 
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-  std::unique_ptr<text::ByteSource> source = disk::open_for_reading(text::name_of(path));
-  if (!source) return std::nullopt;
-  std::string bytes;
-  char piece[16 * 1024];
-  while (!source->exhausted()) {
-    long n = source->read(piece, sizeof piece);
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;
-    bytes.append(piece, static_cast<std::size_t>(n));
-  }
-  return bytes;
+std::optional<std::string> read_file(const fs::path& path) {
+  FileRead read = read_whole_file(text::name_of(path));
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.bytes);
 }
 
-bool write_file(const std::filesystem::path& path, std::string_view bytes) {
-  return disk::replace(text::name_of(path), bytes);
+FileRead read_own(const fs::path& path) {
+  return read_whole_file(text::name_of(path), std::numeric_limits<std::size_t>::max(),
+                         disk::Links::kRefuse);
+}
+
+bool write_file(const fs::path& path, std::string_view bytes) {
+  return disk::replace(text::name_of(path), bytes, disk::Links::kRefuse,
+                       static_cast<int>(layout::kFileMode));
+}
+
+bool write_new_file(const fs::path& path, std::string_view bytes) {
+  os::Disk& disk = os::disk();
+  const std::string name = text::name_of(path);
+  bool taken = false;
+  os::File file = disk.create_new(name, layout::kFileMode, taken);
+  if (file == os::kNone) return false;
+  bool ok = disk.set_mode(file, layout::kFileMode) && disk.write_at(file, bytes, 0);
+  ok = disk.close(file) && ok;
+  if (!ok) disk.remove(name);
+  return ok;
 }
 
 }  // namespace launcher

@@ -1,11 +1,15 @@
 #include "launcher/follow_titles.h"
 
+#include <optional>
+
 #include "launcher/files.h"
 #include "launcher/hash.h"
 #include "launcher/layout.h"
+#include "study/carry_marks.h"
 #include "study/content.h"
-#include "study/list_file.h"
+#include "study/lists.h"
 #include "study/progress.h"
+#include "study/titles_record.h"
 #include "text/file_name.h"
 #include "text/line_breaks.h"
 
@@ -13,104 +17,94 @@ namespace launcher {
 
 namespace {
 
-// The titles of one list, read as the list screen reads them.
-std::vector<std::string> read_titles(text::TextInput& in) {
-  ListCount count = read_count_line(in);
-  std::vector<std::string> titles(static_cast<std::size_t>(count.titles));
-  for (std::string& title : titles) read_title(in, title);
-  return titles;
+fs::path journal_of(const fs::path& record) {
+  fs::path journal = record;
+  journal += layout::kJournalSuffix;
+  return journal;
 }
 
-std::vector<std::string> titles_of(const std::optional<std::string>& bytes) {
-  text::BytesInput file(bytes.value_or(""));
-  return read_titles(file.in);
-}
+std::string cannot_read(const fs::path& path) { return "NIE MOGE ODCZYTAC " + text::name_of(path); }
 
 }  // namespace
 
-TopicTitles read_list_titles(const fs::path& root) {
-  TopicTitles titles;
-  for (int row = 0; row < kTopicCount; ++row) {
-    titles[row] = titles_of(read_file(root / list_path(topic_directory(kTopicTitles[row]))));
-  }
-  return titles;
-}
-
-std::string format_titles(const TopicTitles& titles) {
-  std::string text;
-  for (const std::vector<std::string>& list : titles) {
-    text += std::to_string(list.size()) + "\r\n";
-    for (const std::string& title : list) text += title + "\r\n";
-  }
-  return text;
-}
-
-TopicTitles parse_titles(std::string_view record) {
-  text::BytesInput file(record);
-  TopicTitles titles;
-  for (std::vector<std::string>& list : titles) list = read_titles(file.in);
-  return titles;
+bool titles_followed(const fs::path& root) {
+  fs::path record_path = root / kTitlesPath;
+  FileRead record = read_own(record_path);
+  std::error_code ec;
+  if (!record.ok() || fs::exists(fs::symlink_status(journal_of(record_path), ec))) return false;
+  TreeLists lists = read_lists(text::name_of(root));
+  return lists.whole && parse_titles(record.bytes) == lists.titles;
 }
 
 FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
   FollowOutcome outcome;
-  TopicTitles now = read_list_titles(root);
-  fs::path record_path = root / layout::kTitlesFile;
-  fs::path progress_path = root / kProgressPath;
-  std::optional<std::string> record = read_file(record_path);
-  std::optional<std::string> progress = read_file(progress_path);
-
+  auto fail = [&](std::string problem) {
+    outcome.ok = false;
+    outcome.problem = std::move(problem);
+    return outcome;
+  };
+  const fs::path record_path = root / kTitlesPath;
+  const fs::path progress_path = root / kProgressPath;
+  const fs::path journal_path = journal_of(record_path);
   auto write = [&](const fs::path& path, const std::string& bytes) {
     if (write_file(path, bytes)) return true;
-    outcome.ok = false;
-    outcome.problem = text::name_of(path);
+    fail("NIE MOGE ZAPISAC " + text::name_of(path));
     return false;
   };
+
+  TreeLists lists = read_lists(text::name_of(root));
+  if (!lists.whole) return fail("NIE MOGE ODCZYTAC LIST ALGORYTMOW W " + text::name_of(root));
+  FileRead record = read_own(record_path);
+  FileRead progress = read_own(progress_path);
+  if (record.state != FileState::kOk && record.state != FileState::kMissing) {
+    return fail(cannot_read(record_path));
+  }
+  if (progress.state != FileState::kOk && progress.state != FileState::kMissing) {
+    return fail(cannot_read(progress_path));
+  }
 
   // A carry cut short: the journal names the progress file it wrote. When
   // the progress file is that one, only the record is left to write; else
   // the carry never reached it, and is made again from the old record.
-  fs::path journal_path = record_path;
-  journal_path += ".next";
-  if (std::optional<std::string> journal = read_file(journal_path)) {
-    std::size_t end = journal->find('\n');
-    std::string wrote = journal->substr(0, journal->find_first_of("\r\n"));
-    std::error_code ec;
-    if (end != std::string::npos && wrote == Hash().add(progress.value_or("")).hex()) {
-      if (!write(record_path, journal->substr(end + 1))) return outcome;
-      record = read_file(record_path);
+  FileRead journal = read_own(journal_path);
+  if (journal.ok()) {
+    std::size_t end = journal.bytes.find('\n');
+    std::string wrote = journal.bytes.substr(0, journal.bytes.find_first_of("\r\n"));
+    if (end != std::string::npos && wrote == Hash().add(progress.bytes).hex()) {
+      if (!write(record_path, journal.bytes.substr(end + 1))) return outcome;
+      record = read_own(record_path);
     }
-    fs::remove(journal_path, ec);
   }
+  std::error_code ec;
+  fs::remove(journal_path, ec);
 
-  if (record && parse_titles(*record) == now) return outcome;
+  if (record.ok() && parse_titles(record.bytes) == lists.titles) return outcome;
 
   ProgressTable table = {};
-  text::BytesInput progress_file(progress.value_or(""));
+  text::BytesInput progress_file(progress.bytes);
   load_rows(progress_file.in, table);
 
-  if (!record) {
+  if (!record.ok()) {
     // The marks as they stand belong to the lists as they stand.
-    if (!progress && make_progress) {
+    if (progress.state == FileState::kMissing && make_progress) {
       for (int row = 0; row < kTopicCount; ++row) {
-        ensure_marks(table, row, static_cast<int>(now[row].size()));
+        ensure_marks(table, row, static_cast<int>(lists.titles[row].size()));
       }
       if (!write(progress_path, text::crlf(format_rows(table)))) return outcome;
     }
-    write(record_path, format_titles(now));
+    write(record_path, format_titles(lists.titles));
     return outcome;
   }
 
-  CarriedMarks carried = carry_marks(parse_titles(*record), table, now);
+  CarriedMarks carried = carry_marks(parse_titles(record.bytes), table, lists.titles);
   outcome.dropped = carried.dropped;
   // The journal, the marks, then the titles they now follow: a start cut
   // short anywhere is finished, or made again, by the next one.
   std::string rows = text::crlf(format_rows(carried.table));
-  std::string titles = format_titles(now);
+  std::string titles = format_titles(lists.titles);
   if (!write(journal_path, Hash().add(rows).hex() + "\r\n" + titles)) return outcome;
   if (!write(progress_path, rows)) return outcome;
   if (!write(record_path, titles)) return outcome;
-  std::error_code ec;
   fs::remove(journal_path, ec);
   return outcome;
 }

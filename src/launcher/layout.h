@@ -1,7 +1,10 @@
-// Where the launcher finds the program and the shipped tree, and the names
-// of the files it keeps in a tree, for both systems. The Windows installer
-// and the Windows zip are laid out after these names.
+// Where the launcher finds the program and the shipped tree, and the name
+// of every file and folder it makes in a tree, for both systems. The
+// Windows installer and the Windows zip are laid out after these names.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace launcher::layout {
 
@@ -33,17 +36,34 @@ inline constexpr const char* kClassDirVariable = "ALGORYTMY_CLASSDIR";
 // In a tree: which shipped tree a copy holds (the build writes it into the
 // shipped tree; the launcher into a copy, last of all its changes).
 inline constexpr const char* kStampFile = ".stamp";
-// In a tree the launcher looks after: the lock of its changes.
+// In a tree the launcher looks after: the lock of its changes, which the
+// program running in the tree holds shared.
 inline constexpr const char* kLockFile = ".lock";
-// Beside the marks: the titles of the lists the marks were made against,
-// so that marks follow their titles when the lists change (an update, or a
-// newer zip unpacked over the folder). Never shipped.
-inline constexpr const char* kTitlesFile = "home/tytuly.txt";
+// Beside the titles record (study/content.h's kTitlesPath), while the marks
+// are carried to new lists: the journal of the carry, named by this suffix.
+inline constexpr const char* kJournalSuffix = ".next";
+// In a copy, while an update copies the new algorithms: the folder they go
+// to, named by this prefix and the process id.
+inline constexpr const char* kFreshAlgorithmsPrefix = ".algorithm.new-";
+// Where the old algorithms wait for a moment while the new ones take their
+// name, on a system that cannot exchange two folders: "algorithm" with this
+// suffix and the process id.
+inline constexpr const char* kAsideSuffix = ".aside-";
 // In the user's own copy of the shipped tree: the folder of the copies of
 // other trees (a tree in the current folder the user cannot write).
 inline constexpr const char* kOtherTreesFolder = "trees";
 // The folder of the own copy under the user's data folder
 // ($XDG_DATA_HOME, ~/.local/share, %APPDATA%).
 inline constexpr const char* kOwnCopyName = "algorytmy";
+
+// The permissions of what the launcher makes in a copy (POSIX): folders
+// for the owner and, through the set-group-id bit of a class folder, the
+// teachers' group, which may read; files so too; nothing for others.
+inline constexpr unsigned kFolderMode = 02750;
+inline constexpr unsigned kFileMode = 0640;
+
+// Whether `name`, in the top folder of a copy, is a leftover of a change
+// cut short: the fresh algorithms of an update, or the old ones set aside.
+bool is_leftover(std::string_view name);
 
 }  // namespace launcher::layout

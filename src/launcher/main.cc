@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/window.h"
+#include "system/window.h"
 #include "launcher/files.h"
 #include "launcher/follow_titles.h"
 #include "launcher/layout.h"
@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
       launcher::class_dir_setting(launcher::sys::env(launcher::layout::kClassDirVariable),
                                   launcher::read_file(launcher::sys::class_dir_file(own_folder)));
   setup.user = launcher::sys::user_name();
+  setup.class_folder_problem = launcher::sys::class_folder_problem;
+  setup.own_folder_problem = launcher::sys::own_folder_problem;
   Place place = launcher::choose_place(setup, launcher::sys::can_write);
   if (place.kind == Place::Kind::kNone) {
     say(place.problem);
@@ -132,13 +134,21 @@ int main(int argc, char** argv) {
       say(outcome.problem);
       return finish(1);
     }
+    if (outcome.deferred) {
+      notes.push_back("W " + text::name_of(place.folder) +
+                      " DZIALA JUZ PROGRAM: NOWA WERSJA ALGORYTMOW ZOSTANIE WGRANA PRZY "
+                      "NASTEPNYM URUCHOMIENIU");
+    }
     if (outcome.made && !place.source_is_shipped) {
       notes.push_back("W TYM FOLDERZE NIE MOZNA ZAPISYWAC: TWOJE ZAZNACZENIA SA ZAPISYWANE W " +
                       text::name_of(place.folder));
     }
   } else if (place.follow_titles) {
     outcome = launcher::keep_marks_in_place(place.folder);
-    if (!outcome.ok) notes.push_back(outcome.problem);
+    if (!outcome.ok) {
+      say(outcome.problem);
+      return finish(1);
+    }
   }
   if (outcome.dropped > 0) {
     notes.push_back("USUNIETE ZAZNACZENIA: " + std::to_string(outcome.dropped) +
@@ -152,6 +162,9 @@ int main(int argc, char** argv) {
     launcher::sys::wait_for_enter();
   }
   std::cout.flush();
+  // The program holds the copy's lock shared while it runs, so that no
+  // update by another start meets it.
+  outcome.lock.keep_across_exec();
   std::string problem;
   int status = launcher::sys::run_program(program, place.folder, problem);
   if (status == -1) {

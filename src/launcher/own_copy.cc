@@ -1,39 +1,57 @@
 #include "launcher/own_copy.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "launcher/clean_up.h"
+#include "launcher/copy_tree.h"
 #include "launcher/files.h"
 #include "launcher/follow_titles.h"
 #include "launcher/hash.h"
 #include "launcher/layout.h"
 #include "launcher/place.h"
 #include "launcher/system.h"
-#include "study/progress.h"
-#include "study/temp_name.h"
+#include "study/content.h"
+#include "system/disk.h"
+#include "system/process.h"
 #include "text/file_name.h"
 
 namespace launcher {
 
 namespace {
 
+// How long a start waits for the lock shared: an update by another start
+// of a big tree on a slow share takes a while.
+constexpr std::chrono::milliseconds kSharedWait{30000};
+// How long it waits for the lock exclusive, which it cannot have while a
+// program runs in the copy: not long, so that a second window opens fast.
+constexpr std::chrono::milliseconds kExclusiveWait{1000};
+// Rounds of looking and changing before a start gives up on a copy that
+// other starts keep changing.
+constexpr int kRounds = 10;
+
 // The files of home/ that belong to the user, never copied over.
 bool is_users(const fs::path& name) {
-  return name == fs::path(kProgressPath).filename() ||
-         name == fs::path(layout::kTitlesFile).filename();
+  return name == text::path_of(kProgressFileName) ||
+         name == fs::path(text::path_of(kTitlesPath)).filename();
 }
+
+fs::path algorithms_of(const fs::path& tree) { return tree / text::path_of(kAlgorithmFolder); }
+fs::path home_of(const fs::path& tree) { return tree / text::path_of(kHomeFolder); }
 
 // The files an update copies, relative to the tree, in a fixed order.
 std::vector<fs::path> update_files(const fs::path& source) {
   std::vector<fs::path> files;
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(source / "algorithm", ec);
+  for (auto it = fs::recursive_directory_iterator(algorithms_of(source), ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (it->is_regular_file(ec)) files.push_back(it->path().lexically_relative(source));
   }
-  for (auto it = fs::directory_iterator(source / "home", ec); !ec && it != fs::directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::directory_iterator(home_of(source), ec);
+       !ec && it != fs::directory_iterator(); it.increment(ec)) {
     if (it->is_regular_file(ec) && !is_users(it->path().filename())) {
       files.push_back(it->path().lexically_relative(source));
     }
@@ -42,73 +60,146 @@ std::vector<fs::path> update_files(const fs::path& source) {
   return files;
 }
 
-// Gives the user write permission on everything in `folder`, so that the
-// next update can remove what a read-only source gave it.
-void make_writable(const fs::path& folder) {
-  std::error_code ec;
-  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
-  for (auto it = fs::recursive_directory_iterator(folder, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    fs::perms add = it->is_directory(ec) ? fs::perms::owner_all : fs::perms::owner_write;
-    fs::permissions(it->path(), add, fs::perm_options::add, ec);
-  }
-}
-
-// Removes what a start cut short left in the copy: folders named
-// ".algorithm.*" and temporary files of saves.
-void remove_leftovers(const fs::path& copy) {
-  std::error_code ec;
-  std::vector<fs::path> found;
-  for (auto it = fs::directory_iterator(copy, ec); !ec && it != fs::directory_iterator();
-       it.increment(ec)) {
-    std::string name = text::name_of(it->path().filename());
-    if (name.rfind(".algorithm.", 0) == 0 || disk::is_temp_name(name)) {
-      found.push_back(it->path());
-    }
-  }
-  for (const fs::path& path : found) {
-    make_writable(path);
-    fs::remove_all(path, ec);
-  }
-}
-
 bool replace_algorithms(const fs::path& source, const fs::path& copy, std::string& problem) {
-  std::error_code ec;
-  fs::path fresh = copy / (".algorithm.new-" + std::to_string(sys::process_id()));
-  fs::copy(source / "algorithm", fresh, fs::copy_options::recursive, ec);
-  if (ec) {
-    problem =
-        "NIE MOGE SKOPIOWAC " + text::name_of(source / "algorithm") + " DO " + text::name_of(fresh);
-    make_writable(fresh);
-    fs::remove_all(fresh, ec);
+  fs::path fresh =
+      copy / (std::string(layout::kFreshAlgorithmsPrefix) + std::to_string(os::own_pid()));
+  if (!copy_folder(algorithms_of(source), fresh, problem)) {
+    remove_folder(fresh);
     return false;
   }
-  make_writable(fresh);
-  if (!sys::swap_folders(fresh, copy / "algorithm")) {
-    problem = "NIE MOGE PODMIENIC FOLDERU " + text::name_of(copy / "algorithm");
-    fs::remove_all(fresh, ec);
+  if (!sys::swap_folders(fresh, algorithms_of(copy))) {
+    problem = "NIE MOGE PODMIENIC FOLDERU " + text::name_of(algorithms_of(copy));
+    remove_folder(fresh);
     return false;
   }
   // `fresh` now holds the old algorithms, if there were any.
-  make_writable(fresh);
-  fs::remove_all(fresh, ec);
+  remove_folder(fresh);
   return true;
 }
 
 bool replace_home_files(const fs::path& source, const fs::path& copy, std::string& problem) {
+  if (!os::disk().make_folder(text::name_of(home_of(copy)), layout::kFolderMode)) {
+    problem = "NIE MOGE ZALOZYC FOLDERU " + text::name_of(home_of(copy));
+    return false;
+  }
   std::error_code ec;
-  fs::create_directories(copy / "home", ec);
-  for (auto it = fs::directory_iterator(source / "home", ec); !ec && it != fs::directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::directory_iterator(home_of(source), ec);
+       !ec && it != fs::directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec) || is_users(it->path().filename())) continue;
     std::optional<std::string> bytes = read_file(it->path());
-    fs::path target = copy / "home" / it->path().filename();
+    fs::path target = home_of(copy) / it->path().filename();
     if (!bytes || !write_file(target, *bytes)) {
       problem = "NIE MOGE SKOPIOWAC " + text::name_of(it->path()) + " DO " + text::name_of(target);
       return false;
     }
   }
   return true;
+}
+
+// Whether the copy is whole and current: a tree (its folders no links),
+// the source's stamp, and marks that follow its lists.
+bool is_current(const fs::path& copy, const std::string& stamp) {
+  FileRead held = read_own(copy / layout::kStampFile);
+  return held.ok() && held.bytes == stamp && is_own_tree(copy) && titles_followed(copy);
+}
+
+// Under the exclusive lock: makes the copy whole and current.
+bool bring_up_to_date(const fs::path& source, const fs::path& copy, const std::string& stamp,
+                      CopyOutcome& outcome) {
+  FileRead held = read_own(copy / layout::kStampFile);
+  bool stamped = held.ok() && held.bytes == stamp && is_own_tree(copy);
+  if (!stamped) {
+    outcome.made = held.state == FileState::kMissing;
+    remove_leftovers(copy);
+    // A copy made before the titles were recorded: its marks belong to the
+    // lists it holds now, before they are replaced.
+    std::error_code ec;
+    if (is_own_tree(copy) && !fs::exists(fs::symlink_status(copy / kTitlesPath, ec))) {
+      FollowOutcome adopted = follow_titles(copy, false);
+      if (!adopted.ok) {
+        outcome.problem = adopted.problem;
+        return false;
+      }
+    }
+    if (!replace_algorithms(source, copy, outcome.problem) ||
+        !replace_home_files(source, copy, outcome.problem)) {
+      return false;
+    }
+  }
+  FollowOutcome followed = follow_titles(copy, true);
+  if (!followed.ok) {
+    outcome.problem = followed.problem;
+    return false;
+  }
+  outcome.dropped = followed.dropped;
+  if (!stamped && !write_file(copy / layout::kStampFile, stamp)) {
+    outcome.problem = "NIE MOGE ZAPISAC " + text::name_of(copy / layout::kStampFile);
+    return false;
+  }
+  return true;
+}
+
+std::string cannot_lock(const fs::path& folder, const os::Lock& lock) {
+  fs::path file = folder / layout::kLockFile;
+  if (lock.busy()) {
+    return "INNY PROGRAM TRZYMA BLOKADE " + text::name_of(file) + " ZBYT DLUGO: SPROBUJ ZA CHWILE";
+  }
+  return "NIE MOGE ZALOZYC BLOKADY " + text::name_of(file);
+}
+
+// Looks at the folder under its lock shared; where `current` says that a
+// change is due, makes it (`change`) under the lock exclusive. Where a
+// program runs there, the change waits for a later start, and this start
+// goes on with the folder as it is when `usable` says it may. Ends with
+// the lock held shared.
+CopyOutcome take_turns(const fs::path& folder, const std::function<bool()>& current,
+                       const std::function<bool()>& usable,
+                       const std::function<bool(CopyOutcome&)>& change) {
+  CopyOutcome outcome;
+  const fs::path lock_file = folder / layout::kLockFile;
+  for (int round = 0; round < kRounds; ++round) {
+    if (!outcome.lock.acquire(lock_file, os::LockMode::kShared, kSharedWait)) {
+      outcome.problem = cannot_lock(folder, outcome.lock);
+      return outcome;
+    }
+    if (current()) {
+      outcome.ok = true;
+      return outcome;
+    }
+    outcome.lock.release();
+    if (outcome.lock.acquire(lock_file, os::LockMode::kExclusive, kExclusiveWait)) {
+      bool changed = change(outcome);
+      outcome.lock.release();
+      if (!changed) return outcome;
+      continue;  // then shared again, for the program
+    }
+    if (!outcome.lock.busy()) {
+      outcome.problem = cannot_lock(folder, outcome.lock);
+      return outcome;
+    }
+    // Others hold it shared: programs running in the folder, which the
+    // change must not meet; or another start changing it.
+    if (!outcome.lock.acquire(lock_file, os::LockMode::kShared, kSharedWait)) {
+      outcome.problem = cannot_lock(folder, outcome.lock);
+      return outcome;
+    }
+    if (current()) {
+      outcome.ok = true;
+      return outcome;
+    }
+    if (usable()) {
+      outcome.ok = outcome.deferred = true;
+      return outcome;
+    }
+    outcome.lock.release();
+  }
+  if (is_own_tree(folder)) {
+    outcome.problem = "W " + text::name_of(folder) +
+                      " DZIALA JUZ PROGRAM: ZAMKNIJ GO I URUCHOM ALGORYTMY PONOWNIE";
+    return outcome;
+  }
+  outcome.problem = cannot_lock(folder, outcome.lock);
+  return outcome;
 }
 
 }  // namespace
@@ -127,61 +218,33 @@ std::string tree_stamp(const fs::path& source, bool use_stamp) {
 }
 
 CopyOutcome update_copy(const fs::path& source, bool use_stamp, const fs::path& copy) {
-  CopyOutcome outcome;
   std::error_code ec;
-  fs::create_directories(copy, ec);
-  sys::Lock lock;
-  if (!fs::is_directory(copy, ec) || !lock.acquire(copy / layout::kLockFile)) {
+  fs::create_directories(copy.parent_path(), ec);
+  if (!os::disk().make_folder(text::name_of(copy), layout::kFolderMode)) {
+    CopyOutcome outcome;
     outcome.problem = "NIE MOGE ZALOZYC FOLDERU " + text::name_of(copy);
     return outcome;
   }
-
-  std::string stamp = tree_stamp(source, use_stamp);
-  outcome.made = !fs::exists(copy / layout::kStampFile, ec);
-  bool current = read_file(copy / layout::kStampFile) == stamp && is_tree(copy);
-  if (!current) {
-    remove_leftovers(copy);
-    // A copy made before the titles were recorded: its marks belong to the
-    // lists it holds now, before they are replaced.
-    if (is_tree(copy) && !fs::exists(copy / layout::kTitlesFile, ec)) {
-      FollowOutcome adopted = follow_titles(copy, false);
-      if (!adopted.ok) {
-        outcome.problem = "NIE MOGE ZAPISAC " + adopted.problem;
-        return outcome;
-      }
-    }
-    if (!replace_algorithms(source, copy, outcome.problem) ||
-        !replace_home_files(source, copy, outcome.problem)) {
-      return outcome;
-    }
-  }
-
-  FollowOutcome followed = follow_titles(copy, true);
-  if (!followed.ok) {
-    outcome.problem = "NIE MOGE ZAPISAC " + followed.problem;
-    return outcome;
-  }
-  outcome.dropped = followed.dropped;
-  if (!current && !write_file(copy / layout::kStampFile, stamp)) {
-    outcome.problem = "NIE MOGE ZAPISAC " + text::name_of(copy / layout::kStampFile);
-    return outcome;
-  }
-  outcome.ok = true;
-  return outcome;
+  const std::string stamp = tree_stamp(source, use_stamp);
+  // While a program runs in it, the copy as it is serves a second start,
+  // if its marks follow its lists.
+  return take_turns(
+      copy, [&] { return is_current(copy, stamp); },
+      [&] { return is_own_tree(copy) && titles_followed(copy); },
+      [&](CopyOutcome& outcome) { return bring_up_to_date(source, copy, stamp, outcome); });
 }
 
 CopyOutcome keep_marks_in_place(const fs::path& tree) {
-  CopyOutcome outcome;
-  sys::Lock lock;
-  if (!lock.acquire(tree / layout::kLockFile)) {
-    outcome.problem = "NIE MOGE ZAPISAC " + text::name_of(tree / layout::kLockFile);
-    return outcome;
-  }
-  FollowOutcome followed = follow_titles(tree, false);
-  outcome.ok = followed.ok;
-  outcome.dropped = followed.dropped;
-  if (!followed.ok) outcome.problem = "NIE MOGE ZAPISAC " + followed.problem;
-  return outcome;
+  // Lists that changed under a running program cannot serve a second
+  // start before the marks follow them.
+  return take_turns(
+      tree, [&] { return titles_followed(tree); }, [] { return false; },
+      [&](CopyOutcome& outcome) {
+        FollowOutcome followed = follow_titles(tree, false);
+        outcome.dropped = followed.dropped;
+        outcome.problem = followed.problem;
+        return followed.ok;
+      });
 }
 
 }  // namespace launcher

@@ -2,7 +2,7 @@
 
 #include "launcher/hash.h"
 #include "launcher/layout.h"
-#include "study/progress.h"
+#include "study/content.h"
 #include "text/byte_order_mark.h"
 #include "text/file_name.h"
 
@@ -43,10 +43,13 @@ std::optional<fs::path> own_root(const PlaceSetup& setup, const WriteCheck& can_
   if (setup.data_folder) profile = *setup.data_folder / layout::kOwnCopyName;
   if (setup.class_dir) {
     fs::path mine = *setup.class_dir / text::path_of(safe_component(setup.user));
-    if (can_make(mine / kProgressPath, can_write)) return mine;
+    std::string unfit;
+    if (setup.class_folder_problem) unfit = setup.class_folder_problem(*setup.class_dir);
+    if (unfit.empty() && setup.own_folder_problem) unfit = setup.own_folder_problem(mine);
+    if (unfit.empty() && can_make(mine / kProgressPath, can_write)) return mine;
+    if (unfit.empty()) unfit = "NIE MOZNA ZAPISYWAC W FOLDERZE KLASY " + text::name_of(mine);
     if (profile) {
-      notes.push_back("NIE MOZNA ZAPISYWAC W FOLDERZE KLASY " + text::name_of(mine) +
-                      ": TWOJE ZAZNACZENIA SA ZAPISYWANE W " + text::name_of(*profile));
+      notes.push_back(unfit + ": TWOJE ZAZNACZENIA SA ZAPISYWANE W " + text::name_of(*profile));
     }
   }
   if (!profile) {
@@ -82,7 +85,14 @@ std::optional<fs::path> class_dir_setting(std::optional<std::string> variable,
 
 bool is_tree(const fs::path& folder) {
   std::error_code ec;
-  return fs::is_directory(folder / "algorithm", ec) && fs::is_directory(folder / "home", ec);
+  return fs::is_directory(folder / text::path_of(kAlgorithmFolder), ec) &&
+         fs::is_directory(folder / text::path_of(kHomeFolder), ec);
+}
+
+bool is_own_tree(const fs::path& folder) {
+  std::error_code ec;
+  return fs::is_directory(fs::symlink_status(folder / text::path_of(kAlgorithmFolder), ec)) &&
+         fs::is_directory(fs::symlink_status(folder / text::path_of(kHomeFolder), ec));
 }
 
 bool can_make(const fs::path& path, const WriteCheck& can_write) {

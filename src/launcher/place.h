@@ -27,6 +27,12 @@ struct PlaceSetup {
   std::optional<fs::path> class_dir;
   // The user's login name, as it is.
   std::string user;
+  // What makes a class folder, or a pupil's folder in it, unfit to keep a
+  // pupil's marks private and whole (sys::class_folder_problem,
+  // sys::own_folder_problem): one line, empty when nothing does. Unset:
+  // nothing is checked.
+  std::function<std::string(const fs::path&)> class_folder_problem;
+  std::function<std::string(const fs::path&)> own_folder_problem;
 };
 
 // Whether this user can write an existing file or folder (sys::can_write;
@@ -59,8 +65,9 @@ struct Place {
 //     else the user's own copy of that tree, under `trees/` of the own copy;
 //  2. the portable shipped tree that the user can write: in place;
 //  3. the shipped tree: the user's own copy, in CLASSDIR/<user> when a
-//     class folder is set and writable (else the profile, with a note),
-//     else DATA_FOLDER/algorytmy;
+//     class folder is set, keeps marks private (neither it nor the pupil's
+//     folder has a problem) and is writable (else the profile, with a
+//     note), else DATA_FOLDER/algorytmy;
 //  4. no tree, or no folder the user can write: kNone.
 Place choose_place(const PlaceSetup& setup, const WriteCheck& can_write);
 
@@ -73,6 +80,8 @@ std::optional<fs::path> class_dir_setting(std::optional<std::string> variable,
 
 // Whether `folder` holds a tree: the folders algorithm/ and home/.
 bool is_tree(const fs::path& folder);
+// The same for a copy of the launcher's: the two folders are no links.
+bool is_own_tree(const fs::path& folder);
 
 // Whether the file `path` can be written by this user as a save would: it
 // exists, is no folder and is writable, or it is missing and its nearest

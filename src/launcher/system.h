@@ -43,31 +43,27 @@ bool shipped_is_portable(const fs::path& own_folder);
 // for a missing path.
 bool can_write(const fs::path& path);
 
+// What makes `folder`, a class folder, unfit to hold pupils' folders: one
+// line, empty when nothing does. POSIX: it is no folder, or others may
+// write in it (make folders) without the sticky bit, which alone keeps
+// them from moving or removing a classmate's folder. Windows: nothing
+// (the share's and folder's ACLs do that there; see docs/windows.md).
+std::string class_folder_problem(const fs::path& folder);
+
+// What makes `folder`, a pupil's own folder in a class folder, unfit to
+// keep their marks private and whole: one line, empty when nothing does
+// (a folder not there yet, which the launcher makes, included). It must be
+// a real folder, never a link, of this user; POSIX: that nobody else may
+// write in.
+std::string own_folder_problem(const fs::path& folder);
+
 // Puts the folder `fresh` in the place of `current` in one step where the
 // system can (Linux: an exchange of the two names): afterwards `current`
-// holds what `fresh` held and `fresh` what `current` held. Elsewhere two
-// renames; a reader in between finds `current` missing for a moment. False
-// when it fails; the two folders are then as they were.
+// holds what `fresh` held and `fresh` what `current` held. Elsewhere three
+// renames, `current` set aside (layout::kAsideSuffix) first; a reader in
+// between finds `current` missing for a moment. False when it fails; the
+// two folders are then as they were.
 bool swap_folders(const fs::path& fresh, const fs::path& current);
-
-// An exclusive lock on a file, made when missing, held until destroyed;
-// not passed to the program the launcher starts.
-class Lock {
- public:
-  Lock() = default;
-  ~Lock();
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
-  // Waits until the lock on `path` is this process's. False when the file
-  // cannot be opened or locked.
-  bool acquire(const fs::path& path);
-
- private:
-  long long handle_ = -1;
-};
-
-// The process id, for names of temporary files.
-long process_id();
 
 // Whether standard input is a terminal (a console on Windows).
 bool input_is_terminal();

@@ -74,7 +74,7 @@ bool swap_folders(const fs::path& fresh, const fs::path& current) {
   if (errno != EINVAL && errno != ENOSYS && errno != ENOENT) return false;
 #endif
   fs::path aside = current;
-  aside += ".aside-" + std::to_string(getpid());
+  aside += layout::kAsideSuffix + std::to_string(getpid());
   bool had_current = access(current.c_str(), F_OK) == 0;
   if (had_current && rename(current.c_str(), aside.c_str()) != 0) return false;
   if (rename(fresh.c_str(), current.c_str()) != 0) {
@@ -89,24 +89,31 @@ bool swap_folders(const fs::path& fresh, const fs::path& current) {
   return true;
 }
 
-Lock::~Lock() {
-  if (handle_ >= 0) close(static_cast<int>(handle_));
-}
-
-bool Lock::acquire(const fs::path& path) {
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  while (flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      close(fd);
-      return false;
-    }
+std::string class_folder_problem(const fs::path& folder) {
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    return "FOLDER KLASY " + folder.string() + " NIE ISTNIEJE";
   }
-  handle_ = fd;
-  return true;
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0) {
+    return "W FOLDERZE KLASY " + folder.string() +
+           " KAZDY MOZE PRZENOSIC FOLDERY INNYCH (BRAK BITU STICKY)";
+  }
+  return "";
 }
 
-long process_id() { return static_cast<long>(getpid()); }
+std::string own_folder_problem(const fs::path& folder) {
+  struct stat st;
+  if (lstat(folder.c_str(), &st) != 0) {
+    return errno == ENOENT ? "" : "NIE MOGE SPRAWDZIC FOLDERU " + folder.string();
+  }
+  if (S_ISLNK(st.st_mode)) return "FOLDER " + folder.string() + " JEST DOWIAZANIEM";
+  if (!S_ISDIR(st.st_mode)) return folder.string() + " NIE JEST FOLDEREM";
+  if (st.st_uid != geteuid()) return "FOLDER " + folder.string() + " NIE NALEZY DO CIEBIE";
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return "INNI MOGA PISAC W FOLDERZE " + folder.string();
+  }
+  return "";
+}
 
 bool input_is_terminal() { return isatty(STDIN_FILENO) == 1; }
 

@@ -1,6 +1,7 @@
 // The launcher's system calls on Windows, through the wide calls, so that
 // a profile folder whose name holds letters beyond ASCII is reached.
 #include <windows.h>
+#include <aclapi.h>
 
 #include <cstdlib>
 #include <string>
@@ -106,7 +107,7 @@ bool swap_folders(const fs::path& fresh, const fs::path& current) {
   // No exchange of two folders on Windows: the old one goes aside, the new
   // one takes its name, the old one takes the new one's name.
   fs::path aside = current;
-  aside += L".aside-" + std::to_wstring(GetCurrentProcessId());
+  aside += text::wide_of(layout::kAsideSuffix) + std::to_wstring(GetCurrentProcessId());
   bool had_current = GetFileAttributesW(current.c_str()) != INVALID_FILE_ATTRIBUTES;
   if (had_current && !MoveFileExW(current.c_str(), aside.c_str(), 0)) return false;
   if (!MoveFileExW(fresh.c_str(), current.c_str(), 0)) {
@@ -120,26 +121,39 @@ bool swap_folders(const fs::path& fresh, const fs::path& current) {
   return true;
 }
 
-Lock::~Lock() {
-  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
-}
+std::string class_folder_problem(const fs::path&) { return ""; }
 
-bool Lock::acquire(const fs::path& path) {
-  // Not inheritable (the default), so the program does not hold it.
-  HANDLE h = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  OVERLAPPED whole = {};
-  if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
-    CloseHandle(h);
-    return false;
+std::string own_folder_problem(const fs::path& folder) {
+  std::string name = text::utf8_of(folder.wstring());
+  DWORD attributes = GetFileAttributesW(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD error = GetLastError();
+    bool gone = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return gone ? "" : "NIE MOGE SPRAWDZIC FOLDERU " + name;
   }
-  handle_ = reinterpret_cast<long long>(h);
-  return true;
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return "FOLDER " + name + " JEST DOWIAZANIEM";
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return name + " NIE JEST FOLDEREM";
+  // The folder's owner against this user's account.
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR security = nullptr;
+  if (GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
+                            nullptr, nullptr, nullptr, &security) != ERROR_SUCCESS) {
+    return "NIE MOGE SPRAWDZIC FOLDERU " + name;
+  }
+  bool mine = false;
+  HANDLE token = nullptr;
+  if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> buffer(size);
+    if (size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) {
+      mine = EqualSid(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, owner) != 0;
+    }
+    CloseHandle(token);
+  }
+  LocalFree(security);
+  return mine ? "" : "FOLDER " + name + " NIE NALEZY DO CIEBIE";
 }
-
-long process_id() { return static_cast<long>(GetCurrentProcessId()); }
 
 bool input_is_terminal() {
   DWORD mode;

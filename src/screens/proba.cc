@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "exercise/scoring.h"
 #include "screens/layout.h"
+#include "study/content.h"
 #include "study/globals.h"
 
 void proba(std::string path) {
@@ -21,12 +22,12 @@ void proba(std::string path) {
   console::write("\n");
   console::write(screens::kFrameTop);
 
-  // The attempt: every typed line, whole, up to the exact line "koniec". An
+  // The attempt: every typed line, whole, up to the end word (kEndWord) alone on a line. An
   // end of input ends it too, with what was typed so far.
   std::string attempt;
   for (;;) {
     console::write(screens::kFrameIndent);
-    if (!console::line(s) || s == "koniec") break;
+    if (!console::line(s) || is_end_line(s)) break;
     append_normalised(attempt, s);
   }
 

@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "study/content.h"
+#include "study/lists.h"
 #include "study/progress.h"
-
-// The titles a list screen shows, for each topic by topic index: title k
-// at place k - 1.
-using TopicTitles = std::array<std::vector<std::string>, kTopicCount>;
 
 struct CarriedMarks {
   ProgressTable table = {};

@@ -37,6 +37,31 @@ inline constexpr int kAboutProgramLines = 15;
 inline constexpr const char* kAboutAuthorPath = "home/oautorze.txt";
 inline constexpr int kAboutAuthorLines = 14;
 
+// The folders of a tree: the topics' folders are in the first, the
+// progress file and the information files in the second.
+inline constexpr std::string_view kAlgorithmFolder = "algorithm";
+inline constexpr std::string_view kHomeFolder = "home";
+// A topic's list file, in its folder.
+inline constexpr std::string_view kListFileName = "list.txt";
+// The progress file (home/staty.txt), and its name in its folder.
+inline constexpr const char* kProgressPath = "home/staty.txt";
+inline constexpr std::string_view kProgressFileName = "staty.txt";
+// Beside the marks, kept by the launcher: the titles of the lists the marks
+// were made against (titles_record.h), so that marks follow their titles
+// when the lists change. Never shipped.
+inline constexpr const char* kTitlesPath = "home/tytuly.txt";
+
+// The end word of the recall exercise: a line that is exactly this, and
+// nothing else, ends the typing.
+inline constexpr std::string_view kEndWord = "koniec";
+inline bool is_end_line(std::string_view line) { return line == kEndWord; }
+
+// `relative` (a path in a tree, "/" between its parts) inside the tree at
+// `root` ("" or "." for the working folder). On Windows a root written with
+// "\\" alone gets "\\" between all the parts, so that a path shown has one
+// kind of separator.
+std::string tree_path(std::string_view root, std::string_view relative);
+
 // "algorithm/" followed by the topic title.
 std::string topic_directory(std::string_view title);
 // The topic directory followed by "/list.txt".

@@ -1,13 +1,17 @@
-// The file system as the program needs it: reading a file of the tree, and
-// saving the progress file. The save's policy is one portable unit
-// (disk_save.cc) over a few primitives a platform (disk_os.h).
+// Reading a file of the tree and saving one, over the file system's calls
+// (system/disk.h). One policy for every platform (disk_save.cc).
 //
 // What a save promises:
 // - At every moment of it, and after a death at any of its steps, the file
-//   holds the old table or the new one, whole, as the program's load reads
-//   it; a reader at any moment sees one of the two. (On the in-place route a
-//   power cut can still tear the write: no journal fits in a folder that
-//   takes no new file.)
+//   holds the old content or the new one, whole, as the program's readers
+//   read it; a reader at any moment sees one of the two. (On the in-place
+//   route a power cut can still tear the write: no journal fits in a folder
+//   that takes no new file.)
+// - Saves of one file take turns: from the start of a save to its end no
+//   other save of the file runs, and what the file held when its turn came
+//   is read under it (old_bytes()), so that a save can keep what another
+//   copy saved since its own last read. A turn waited for in vain fails the
+//   save, and says so (busy).
 // - It fails silently: on failure the old content stays and the result is
 //   false; the program goes on.
 // - It keeps what the file is besides its bytes: links stay links (the file
@@ -20,42 +24,81 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "system/disk.h"
 #include "text/byte_source.h"
 
 namespace disk {
 
-// Opens an existing regular file for reading, in binary (the text rules are
-// the reader's). Never blocks: a FIFO, a device, a socket or a folder gives
-// nullptr, as a file that cannot be opened does.
-std::unique_ptr<text::ByteSource> open_for_reading(const std::string& path);
-
-// The file a save of a path writes, looked at once at the start of the save:
-// the end of its chain of symbolic links, and what is there now.
-struct Target {
-  std::string named;                         // the path as given
-  std::string path;                          // the file written: the end of the link chain
-  bool writable = false;                     // a plain open for writing would succeed
-  bool exists = false;                       // there is an old file (a regular one)
-  bool one_name = true;                      // it has no other name (hard link)
-  unsigned long uid = 0, gid = 0, mode = 0;  // POSIX: what the new file keeps
+// An open for reading: the bytes' source, or why there is none.
+struct Opened {
+  std::unique_ptr<text::ByteSource> source;
+  // No source because there is no such file (or no folder on its path):
+  // the file is missing, which is no failure of the read.
+  bool missing = false;
 };
 
-// Looks at `path` as an open for writing would (through its links). Never
-// fails: a path that cannot be saved gives a target that is not writable.
-Target look(const std::string& path);
+// Opens an existing regular file for reading, in binary (the text rules are
+// the reader's). Never blocks: a FIFO, a device, a socket or a folder gives
+// no source, as a file that cannot be opened does.
+Opened open(const std::string& path);
+// The source alone, for a caller to whom no file and an unreadable one are
+// the same.
+std::unique_ptr<text::ByteSource> open_for_reading(const std::string& path);
 
-// Replaces the whole content of the target as promised above. Where its
-// folder takes a new file and a new file keeps all the old one had, the
-// bytes go to a new file beside it, flushed and renamed over it; else the
-// file is rewritten in place. Then the leftovers of saves cut short are
-// removed. False, with the old content kept, on failure.
-bool replace(const Target& target, std::string_view bytes);
+// Whether a save follows a link at the path to the file it leads to (the
+// program's own files), or takes a link there for a file it must not write
+// (a folder that others may have written into).
+enum class Links { kFollow, kRefuse };
 
-// look() then the checks or the save above, for a caller with only a path.
+// One save of a file: looks at it, takes its turn and reads what it holds,
+// then replaces its whole content once with commit().
+class Save {
+ public:
+  enum class State {
+    kReady,        // commit() may be called
+    kNotWritable,  // a missing folder, a write-protected file, no regular file
+    kBusy,         // another save held the turn all the while
+    kFailed,       // the file could not be opened or read
+  };
+
+  // `new_file_mode`: the permissions, exactly, of a file made where there
+  // was none (POSIX); -1 for a program's usual 0666 less the umask.
+  explicit Save(const std::string& path, Links links = Links::kFollow, int new_file_mode = -1);
+  ~Save();
+  Save(const Save&) = delete;
+  Save& operator=(const Save&) = delete;
+
+  State state() const { return state_; }
+  bool ready() const { return state_ == State::kReady; }
+  // What the file held when the turn was taken; nothing when there was none.
+  const std::optional<std::string>& old_bytes() const { return old_bytes_; }
+  // Replaces the file's content with `bytes` as promised above, then ends
+  // the turn. False, the old content kept, on failure or when not ready.
+  bool commit(std::string_view bytes);
+  // After a failed commit(): what the system said of the step that failed.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  void end_turn();
+
+  os::Target target_;
+  int new_file_mode_;
+  os::File turn_ = os::kNone;
+  State state_ = State::kNotWritable;
+  std::optional<std::string> old_bytes_;
+  std::string failure_;
+};
+
+// A whole save of `bytes` to `path`, for a caller that keeps nothing of the
+// old content. False, the old content kept, on failure.
+bool replace(const std::string& path, std::string_view bytes, Links links = Links::kFollow,
+             int new_file_mode = -1);
+
+// Whether a save of `path` would find it writable.
 bool can_replace(const std::string& path);
-bool replace(const std::string& path, std::string_view bytes);
 
 }  // namespace disk

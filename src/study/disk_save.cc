@@ -1,37 +1,63 @@
-// The save's policy, the same on every platform, over the primitives of
-// disk_os.h:
-// 1. Look at the target once (through its links).
-// 2. Where a new file loses nothing the old one has, write the table to a
-//    temporary file of this process, flush it and put it in the old one's
-//    place: any moment reads as the old file or the new one.
-// 3. Else rewrite in place: first bring the file to its new length with
-//    blanks, which the load reads as nothing, then the new table over it in
-//    one write, then cut it to length and flush. Until the write the file
-//    reads as the old table; after it, as the new one (the load stops at
-//    the end of the sixth row).
-// 4. Then remove the leftovers of saves cut short, beside the file and
-//    beside the link that led to it.
+// The save's policy, the same on every platform, over the calls of
+// system/disk.h:
+// 1. Look at the target once (through its links, unless they are refused).
+// 2. Take the turn: open the old file, lock it for saves, make sure it is
+//    still the file of that name (another save may have put a new one in
+//    its place before the turn came), and read what it holds.
+// 3. Where a new file loses nothing the old one has, write the new content
+//    to a temporary file of this process, flush it and put it in the old
+//    one's place: any moment reads as the old file or the new one.
+// 4. Else rewrite in place, on the file the turn holds: first bring the
+//    file to its new length with blanks, which the load reads as nothing,
+//    then the new content over it in one write, then cut it to length and
+//    flush. Until the write the file reads as the old table; after it, as
+//    the new one (the load stops at the end of the sixth row).
+// 5. End the turn, then remove the leftovers of saves cut short, beside the
+//    file and beside the link that led to it.
 #include <memory>
 #include <string>
 
 #include "console/signals.h"
 #include "study/disk.h"
-#include "study/disk_os.h"
 #include "study/temp_name.h"
+#include "system/process.h"
 
 namespace disk {
 
 namespace {
 
+os::Disk& fs() { return os::disk(); }
+
+// The words of the system for the first call of a save that failed.
+class FirstFailure {
+ public:
+  // `ok`, noting the system's words when it is false and none are yet.
+  bool operator()(bool ok) {
+    if (!ok && words_.empty()) words_ = fs().last_error();
+    return ok;
+  }
+  std::string take() { return std::move(words_); }
+
+ private:
+  std::string words_;
+};
+
+// Permissions of a new file where there was none: read and write for all,
+// less the umask, as any program makes a file.
+constexpr unsigned kNewFileMode = 0666;
+// How often a turn is taken again because a save by another copy put a new
+// file in the old one's place meanwhile.
+constexpr int kTurnTries = 8;
+
 class FileSource : public text::ByteSource {
  public:
   FileSource(os::File file, long long size) : file_(file), left_(size) {}
-  ~FileSource() override { os::close(file_); }
+  ~FileSource() override { fs().close(file_); }
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;
 
   long read(char* buf, std::size_t n) override {
-    long got = os::read(file_, buf, n);
+    long got = fs().read(file_, buf, n);
     if (got > 0) left_ -= got;
     return got;
   }
@@ -44,11 +70,6 @@ class FileSource : public text::ByteSource {
   long long left_;
 };
 
-std::string name_of(const std::string& path) {
-  std::string::size_type slash = path.find_last_of(os::kSeparators);
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Creates this process's temporary file for `path`. A file already at that
 // name is the leftover of a dead copy that had this process id when it is
 // a regular file of this user: it is removed and the create tried once
@@ -56,112 +77,174 @@ std::string name_of(const std::string& path) {
 // alone, and kNone returned.
 os::File create_temp(const std::string& temp) {
   bool taken = false;
-  os::File file = os::create_new(temp, taken);
-  if (file == os::kNone && taken && os::is_own_file(temp) && os::remove(temp)) {
-    file = os::create_new(temp, taken);
+  os::File file = fs().create_new(temp, kNewFileMode, taken);
+  if (file == os::kNone && taken && fs().is_own_file(temp) && fs().remove(temp)) {
+    file = fs().create_new(temp, kNewFileMode, taken);
   }
   return file;
 }
 
-bool replace_by_rename(const Target& target, std::string_view bytes) {
+bool replace_by_rename(const os::Target& target, std::string_view bytes, int new_file_mode,
+                       FirstFailure& failed) {
   std::string temp = temp_name(target.path, os::own_pid());
   os::File file = create_temp(temp);
-  if (file == os::kNone) return false;
-  bool ok = (!target.exists || os::keep_owner_and_mode(file, target)) &&
-            os::write_at(file, bytes, 0) && os::flush(file);
-  ok = os::close(file) && ok;
-  if (ok) ok = os::put_in_place(temp, target);
+  if (!failed(file != os::kNone)) return false;
+  bool kept = target.exists ? fs().keep_owner_and_mode(file, target)
+                            : new_file_mode < 0 ||
+                                  fs().set_mode(file, static_cast<unsigned>(new_file_mode));
+  bool ok = failed(kept) && failed(fs().write_at(file, bytes, 0)) && failed(fs().flush(file));
+  ok = failed(fs().close(file)) && ok;
+  if (ok) ok = failed(fs().put_in_place(temp, target));
   if (!ok) {
-    os::remove(temp);
+    fs().remove(temp);
     return false;
   }
   // Make the rename itself last across a power cut.
-  os::flush_folder(os::folder_of(target.path));
+  fs().flush_folder(os::folder_of(target.path));
   return true;
 }
 
-bool rewrite_in_place(const Target& target, std::string_view bytes) {
-  os::File file = os::open_existing(target.path);
-  if (file == os::kNone) return false;
-  long long old_size = os::size_of(file);
+// Rewrites the file open as `file` (the turn's), and closes it.
+bool rewrite_in_place(os::File file, std::string_view bytes, FirstFailure& failed) {
+  long long old_size = fs().size_of(file);
   long long new_size = static_cast<long long>(bytes.size());
-  bool ok = old_size >= 0;
+  bool ok = failed(old_size >= 0);
   if (ok && new_size > old_size) {
     // Takes the space first: a full disk or a file-size limit stops the
     // save here, and the blanks go again.
     std::string blanks(static_cast<std::size_t>(new_size - old_size), ' ');
-    if (!os::write_at(file, blanks, old_size)) {
-      os::cut(file, old_size);
+    if (!failed(fs().write_at(file, blanks, old_size))) {
+      fs().cut(file, old_size);
       ok = false;
     }
-  } else if (ok) {
+  } else if (ok && !fs().fits_size_limit(new_size)) {
     // A limit below the new length would stop the one write half-way.
-    ok = os::fits_size_limit(new_size);
+    failed(false);
+    ok = false;
   }
-  ok = ok && os::write_at(file, bytes, 0) && os::cut(file, new_size) && os::flush(file);
-  ok = os::close(file) && ok;
-  return ok;
+  ok = ok && failed(fs().write_at(file, bytes, 0)) && failed(fs().cut(file, new_size)) &&
+       failed(fs().flush(file));
+  // A network file system may tell of a failed write only at the close.
+  return failed(fs().close(file)) && ok;
 }
 
 // Removes what saves of the file `path` cut short left beside it: the
 // temporary files, regular and of this user, of processes that are gone.
 void remove_leftovers(const std::string& path) {
   std::string folder = os::folder_of(path);
-  std::string name = name_of(path);
+  std::string name = os::last_name_of(path);
   unsigned long self = os::own_pid();
   unsigned long largest = 0;  // asked for only when a name is found
-  os::for_each_name(folder, name, [&](const std::string& entry) {
+  fs().for_each_name(folder, name, [&](const std::string& entry) {
     unsigned long pid = temp_owner(entry, name);
     if (pid == 0) return;
     if (largest == 0) largest = os::largest_pid();
     if (pid > largest) return;
     std::string full = folder + "/" + entry;
-    if (!os::is_own_file(full) || (pid != self && os::process_runs(pid))) return;
-    os::remove(full);
+    if (!fs().is_own_file(full) || (pid != self && os::process_runs(pid))) return;
+    fs().remove(full);
   });
+}
+
+// Reads the whole file open as `file` from its start. False on an error.
+bool read_whole(os::File file, std::string& bytes) {
+  char piece[16 * 1024];
+  for (;;) {
+    long n = fs().read(file, piece, sizeof piece);
+    if (n < 0) return false;
+    if (n == 0) return true;
+    bytes.append(piece, static_cast<std::size_t>(n));
+  }
 }
 
 }  // namespace
 
-std::string os::folder_of(const std::string& path) {
-  std::string::size_type slash = path.find_last_of(os::kSeparators);
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return path.substr(0, 1);
-  return path.substr(0, slash);
+Opened open(const std::string& path) {
+  Opened opened;
+  long long size = 0;
+  os::File file = fs().open_to_read(path, size, opened.missing);
+  if (file != os::kNone) opened.source = std::make_unique<FileSource>(file, size);
+  return opened;
 }
 
 std::unique_ptr<text::ByteSource> open_for_reading(const std::string& path) {
-  long long size = 0;
-  os::File file = os::open_to_read(path, size);
-  if (file == os::kNone) return nullptr;
-  return std::make_unique<FileSource>(file, size);
+  return open(path).source;
 }
 
-Target look(const std::string& path) {
-  Target target;
-  target.named = path;
-  os::look(target);
-  return target;
+Save::Save(const std::string& path, Links links, int new_file_mode)
+    : new_file_mode_(new_file_mode) {
+  target_.named = path;
+  fs().look(target_, links == Links::kFollow);
+  if (!target_.writable) return;
+  if (!target_.exists) {
+    state_ = State::kReady;
+    return;
+  }
+  state_ = State::kFailed;
+  for (int i = 0; i < kTurnTries; ++i) {
+    turn_ = fs().open_existing(target_.path);
+    if (turn_ == os::kNone) return;
+    if (!fs().take_turn(turn_)) {
+      end_turn();
+      state_ = State::kBusy;
+      return;
+    }
+    if (fs().still_named(turn_, target_.path)) break;
+    end_turn();
+  }
+  if (turn_ == os::kNone) return;
+  std::string bytes;
+  if (!read_whole(turn_, bytes)) {
+    end_turn();
+    return;
+  }
+  old_bytes_ = std::move(bytes);
+  state_ = State::kReady;
 }
 
-bool replace(const Target& target, std::string_view bytes) {
-  if (!target.writable) return false;
+Save::~Save() { end_turn(); }
+
+void Save::end_turn() {
+  if (turn_ == os::kNone) return;
+  fs().close(turn_);
+  turn_ = os::kNone;
+}
+
+bool Save::commit(std::string_view bytes) {
+  if (!ready()) return false;
+  state_ = State::kNotWritable;  // once
   signals::QuietFileSizeLimit quiet;
+  FirstFailure failed;
   // A rename would give a file with other names a new file under this name
   // only, and a new file lacks the old one's ACL and extended attributes.
-  bool saved = (!target.exists || (target.one_name && !os::has_extras(target))) &&
-               replace_by_rename(target, bytes);
-  if (!saved && target.exists) saved = rewrite_in_place(target, bytes);
+  bool saved = (!target_.exists || (target_.one_name && !fs().has_extras(target_))) &&
+               replace_by_rename(target_, bytes, new_file_mode_, failed);
+  if (!saved && target_.exists && turn_ != os::kNone) {
+    // The rename's failure counts no more: the rewrite's words are the ones.
+    failed.take();
+    saved = rewrite_in_place(turn_, bytes, failed);
+    turn_ = os::kNone;  // closed by the rewrite
+  }
+  end_turn();
+  if (!saved) failure_ = failed.take();
   if (saved) {
-    remove_leftovers(target.path);
+    remove_leftovers(target_.path);
     // Beside the link too, where saves that did not follow links wrote.
-    if (target.path != target.named) remove_leftovers(target.named);
+    if (target_.path != target_.named) remove_leftovers(target_.named);
   }
   return saved;
 }
 
-bool can_replace(const std::string& path) { return look(path).writable; }
+bool replace(const std::string& path, std::string_view bytes, Links links, int new_file_mode) {
+  Save save(path, links, new_file_mode);
+  return save.commit(bytes);
+}
 
-bool replace(const std::string& path, std::string_view bytes) { return replace(look(path), bytes); }
+bool can_replace(const std::string& path) {
+  os::Target target;
+  target.named = path;
+  fs().look(target, true);
+  return target.writable;
+}
 
 }  // namespace disk

@@ -11,6 +11,9 @@ std::string s2;
 std::string s3;
 // Zero-initialised before any code runs.
 ProgressTable t;
+ProgressTable t_file;
+bool t_read = false;
+bool t_pending = false;
 
 void reset_program_state() {
   plik.close();
@@ -20,4 +23,7 @@ void reset_program_state() {
   s2.clear();
   s3.clear();
   std::memset(t, 0, sizeof t);
+  std::memset(t_file, 0, sizeof t_file);
+  t_read = false;
+  t_pending = false;
 }

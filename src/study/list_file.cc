@@ -17,3 +17,8 @@ bool read_title(text::TextInput& in, std::string& title) {
   title.clear();
   return in.get_line(title);
 }
+
+std::optional<int> usable_count(const ListCount& count) {
+  if (!count.read || count.value < 0 || count.value > kMaxAlgorithms) return std::nullopt;
+  return count.value;
+}

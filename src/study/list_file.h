@@ -3,6 +3,7 @@
 // screen and the checker both read it through these two steps.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "text/text_input.h"
@@ -18,6 +19,10 @@ struct ListCount {
   // 0 and kListRows.
   int titles = 0;
 };
+
+// The count when it is one the program can work with: read as an integer,
+// 0 to kMaxAlgorithms; nothing otherwise.
+std::optional<int> usable_count(const ListCount& count);
 
 // Reads the count line: skips white space, reads the count as an integer,
 // then reads the rest of its line and drops it.

@@ -1,6 +1,7 @@
 #include "study/progress.h"
 
 #include <algorithm>
+#include <cstring>
 
 void load_rows(text::TextInput& in, ProgressTable& table, const ValueSeen& seen) {
   int row = 0;
@@ -59,4 +60,44 @@ void toggle_mark(ProgressTable& table, int row, int number) {
   if (number < 1 || number > kMaxAlgorithms) return;
   ensure_marks(table, row, number);
   table[row][number] = table[row][number] != 0 ? 0 : 1;
+}
+
+namespace {
+
+// Mark `k` of `row`; 0 when the row holds none for it, as the list screen
+// shows such an algorithm (and gives the row its mark, unlearned).
+int mark_at(const ProgressTable& table, int row, int k) {
+  return k <= mark_count(table, row) ? table[row][k] : 0;
+}
+
+}  // namespace
+
+bool same_marks(const ProgressTable& a, const ProgressTable& b) {
+  for (int row = 0; row < kTopicCount; ++row) {
+    if (mark_count(a, row) != mark_count(b, row)) return false;
+    for (int k = 1; k <= mark_count(a, row); ++k) {
+      if (a[row][k] != b[row][k]) return false;
+    }
+  }
+  return true;
+}
+
+void merge_changes(const ProgressTable& base, const ProgressTable& theirs, ProgressTable& mine) {
+  for (int row = 0; row < kTopicCount; ++row) {
+    int marks[kSlots] = {};
+    int count = mark_count(theirs, row);
+    for (int k = 1; k <= count; ++k) marks[k] = theirs[row][k];
+    for (int k = 1; k <= mark_count(mine, row); ++k) {
+      if (mark_at(mine, row, k) == mark_at(base, row, k)) continue;
+      marks[k] = mine[row][k];
+      // A row grown here: the marks between stay unlearned.
+      count = std::max(count, k);
+    }
+    for (int k = 1; k <= count; ++k) mine[row][k] = marks[k];
+    mine[row][count + 1] = kRowEnd;
+  }
+}
+
+void copy_table(const ProgressTable& from, ProgressTable& to) {
+  std::memcpy(to, from, sizeof(ProgressTable));
 }

@@ -16,7 +16,6 @@
 // last one, and slot 0.
 inline constexpr int kSlots = kMaxAlgorithms + 2;
 inline constexpr int kRowEnd = 2;
-inline constexpr const char* kProgressPath = "home/staty.txt";
 
 using ProgressTable = std::int32_t[kTopicCount][kSlots];
 
@@ -48,3 +47,18 @@ bool is_marked(const ProgressTable& table, int row, int number);
 
 // Marks an unmarked algorithm (1) or unmarks a marked one (0).
 void toggle_mark(ProgressTable& table, int row, int number);
+
+// Whether two tables hold the same marks (slots behind a row's end value
+// are no part of it).
+bool same_marks(const ProgressTable& a, const ProgressTable& b);
+
+// Puts the changes this copy made (from `base`, the table as the file held
+// it when this copy last read or wrote it, to `mine`) over `theirs`, the
+// table the file holds now, which another copy may have saved meanwhile:
+// every mark `mine` holds otherwise than `base` is taken from `mine`, every
+// other from `theirs` (a mark a row does not hold counts as 0, as the list
+// screen shows it). The result is left in `mine`.
+void merge_changes(const ProgressTable& base, const ProgressTable& theirs, ProgressTable& mine);
+
+// Copies a whole table.
+void copy_table(const ProgressTable& from, ProgressTable& to);

@@ -3,8 +3,16 @@
 // both through `plik`, which is closed before and after.
 #pragma once
 
-// Loads all of `t` from the progress file.
-void tabela();
+// Loads all of `t` from the progress file. Returns whether it read the
+// file whole, or found none (a tree where nothing is learned yet); after
+// any other failure (a file that cannot be opened or read) the table holds
+// what could be read, and no save writes it over the file until a load
+// succeeds. Changes a save could not write for want of its turn are kept.
+bool tabela();
 
-// Writes all of `t` to the progress file, replacing it.
+// Writes all of `t` to the progress file, replacing it, when the last load
+// read it whole: under the save's turn, over the marks the file holds then,
+// so that marks another copy saved meanwhile are kept beside this copy's
+// own changes. Where the turn never comes, the changes stay in `t` for the
+// next save.
 void save_progress();

@@ -7,39 +7,49 @@ void TextFile::fail_open() { in_.set_state(text::TextInput::kFail); }
 
 bool TextFile::open_read(const std::string& path) {
   close();
-  source_ = disk::open_for_reading(path);
-  if (!source_) {
+  disk::Opened opened = disk::open(path);
+  missing_ = opened.missing;
+  busy_ = false;
+  if (!opened.source) {
     fail_open();
     return false;
   }
+  source_ = std::move(opened.source);
   in_.clear_state();
   in_.attach(source_.get());
   return true;
 }
 
-bool TextFile::open_write(const std::string& path) {
+bool TextFile::open_write(const std::string& path, disk::Links links) {
   close();
-  target_ = disk::look(path);
-  if (!target_.writable) {
+  missing_ = false;
+  auto save = std::make_unique<disk::Save>(path, links);
+  busy_ = save->state() == disk::Save::State::kBusy;
+  if (!save->ready()) {
     fail_open();
     return false;
   }
+  save_ = std::move(save);
   in_.clear_state();
   in_.attach(nullptr);
   pending_.clear();
-  writing_ = true;
   return true;
 }
 
+const std::optional<std::string>& TextFile::previous() const {
+  static const std::optional<std::string> none;
+  return save_ ? save_->old_bytes() : none;
+}
+
 void TextFile::write(std::string_view text) {
-  if (writing_ && in_.good()) text::append_crlf(pending_, text);
+  if (save_ && in_.good()) text::append_crlf(pending_, text);
 }
 
 bool TextFile::close() {
-  bool saved = !writing_ || disk::replace(target_, pending_);
+  bool saved = !save_ || save_->commit(pending_);
   in_.attach(nullptr);
   source_.reset();
-  writing_ = false;
+  save_.reset();
   pending_.clear();
   return saved;
 }

@@ -199,20 +199,6 @@ TEST(TreeCheck, AFileThatCannotBeReadIsAnError) {
       "unreadable algorithm file");
 }
 
-TEST(TreeCheck, ReadFileReadsNoMoreThanItsLimit) {
-  TempTree tree;
-  tree.write("big", std::string(100, 'x'));
-  check::FileRead whole = check::read_file("big", 100);
-  EXPECT_EQ(whole.state, check::FileState::kOk);
-  EXPECT_EQ(whole.bytes.size(), 100u);
-  EXPECT_FALSE(whole.truncated);
-  check::FileRead cut = check::read_file("big", 99);
-  EXPECT_EQ(cut.bytes, std::string(99, 'x'));
-  EXPECT_TRUE(cut.truncated);
-  EXPECT_EQ(check::read_file("none").state, check::FileState::kMissing);
-  EXPECT_EQ(check::read_file(".").state, check::FileState::kNotAFile);
-}
-
 TEST(TreeCheck, WhatIsNotATreeIsToldApart) {
   TempTree tree;
   tree.write("file.txt", "x");

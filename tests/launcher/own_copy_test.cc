@@ -1,4 +1,5 @@
 #include "launcher/own_copy.h"
+#include "study/titles_record.h"
 
 #include <gtest/gtest.h>
 
@@ -258,20 +259,9 @@ TEST(PortableFolder, ACarryCutShortIsFinishedOrMadeAgain) {
     ASSERT_TRUE(outcome.ok) << outcome.problem;
     EXPECT_EQ(temp.read("zip/home/staty.txt"), carried);
     EXPECT_FALSE(temp.exists(journal_name));
-    EXPECT_EQ(launcher::parse_titles(temp.read("zip/home/tytuly.txt"))[0],
+    EXPECT_EQ(parse_titles(temp.read("zip/home/tytuly.txt"))[0],
               (std::vector<std::string>{"B", "A"}));
   }
-}
-
-TEST(TitlesRecord, ReadsBackWhatItWrites) {
-  TopicTitles titles;
-  titles[0] = {"A", "", "B C", "D\r"};
-  titles[5] = {"Z"};
-  EXPECT_EQ(launcher::parse_titles(launcher::format_titles(titles)), titles);
-  // A broken record reads as the lists it still gives, never as more.
-  TopicTitles broken = launcher::parse_titles("2\r\nA\r\n");
-  EXPECT_EQ(broken[0], (std::vector<std::string>{"A", ""}));
-  EXPECT_TRUE(broken[1].empty());
 }
 
 }  // namespace

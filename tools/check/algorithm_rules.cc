@@ -9,10 +9,6 @@ namespace check {
 
 namespace {
 
-// The line that ends the typing in the exercise, which compares each typed
-// line whole, as typed, with this word.
-constexpr std::string_view kEndWord = "koniec";
-
 // What is wrong with the first '/' of an algorithm line, for the recall
 // exercise, which drops everything from that '/' on: empty when the '/'
 // starts a "//" comment outside quotes, or closes a "/* */" comment behind
@@ -70,7 +66,7 @@ bool types_as_end_word(std::string_view line) {
   std::size_t from = code.find_first_not_of(" \t");
   if (from == std::string_view::npos) return false;
   code = code.substr(from, code.find_last_not_of(" \t") + 1 - from);
-  return code == kEndWord;
+  return is_end_line(code);
 }
 
 // The warnings for the file's length: its screen taller than the window,

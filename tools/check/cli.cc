@@ -88,8 +88,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
   Findings findings;
   check_tree(root, findings);
-  std::string prefix = tree_path(root, "");
-  for (const Finding& finding : findings.items()) out << format_finding(finding, prefix) << "\n";
+  for (const Finding& finding : findings.items()) out << format_finding(finding, root) << "\n";
   std::string shown = root.empty() ? "." : root;
   if (findings.items().empty()) {
     out << shown << ": no errors, no warnings\n";

@@ -7,20 +7,21 @@
 
 namespace check {
 
-void Findings::error(const std::string& path, int line, std::string message) {
-  items_.push_back({path, line, Severity::kError, std::move(message)});
+void Findings::error(const std::string& path, int line, std::string message, std::string advice) {
+  items_.push_back({path, line, Severity::kError, std::move(message), std::move(advice)});
   ++errors_;
 }
 
 void Findings::warning(const std::string& path, int line, std::string message) {
-  items_.push_back({path, line, Severity::kWarning, std::move(message)});
+  items_.push_back({path, line, Severity::kWarning, std::move(message), {}});
   ++warnings_;
 }
 
-std::string format_finding(const Finding& finding, const std::string& prefix) {
-  std::string out = prefix + finding.path + ":" + std::to_string(finding.line) + ": ";
+std::string format_finding(const Finding& finding, const std::string& root) {
+  std::string out = tree_path(root, finding.path) + ":" + std::to_string(finding.line) + ": ";
   out += finding.severity == Severity::kError ? "error: " : "warning: ";
   out += finding.message;
+  if (!finding.advice.empty()) out += "; " + finding.advice;
   return out;
 }
 

@@ -16,11 +16,14 @@ struct Finding {
   int line = 0;
   Severity severity = Severity::kError;
   std::string message;
+  // What mends it, when a tool of the checker does (shown behind the
+  // message); empty when the author must.
+  std::string advice;
 };
 
 class Findings {
  public:
-  void error(const std::string& path, int line, std::string message);
+  void error(const std::string& path, int line, std::string message, std::string advice = "");
   void warning(const std::string& path, int line, std::string message);
 
   const std::vector<Finding>& items() const { return items_; }
@@ -32,9 +35,13 @@ class Findings {
   int errors_ = 0, warnings_ = 0;
 };
 
-// "path:line: error: message", with `prefix` (the tree as the user named it,
-// ending in "/", or empty) in front of the path.
-std::string format_finding(const Finding& finding, const std::string& prefix);
+// "path:line: error: message; advice", the path inside the tree at `root`
+// as the user named it (tree_path).
+std::string format_finding(const Finding& finding, const std::string& root);
+
+// The advice of the findings the progress file's repair mends.
+inline constexpr const char* kRepairAdvice =
+    "algorytmy-check --repair-progress rewrites the file to agree";
 
 // "1 error", "2 errors": `n` and the word that fits it.
 std::string count_of(long n, const char* one, const char* many);

@@ -53,12 +53,11 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
                        (text::starts_with_byte_order_mark(bytes) ? kByteOrderMarkAdvice : ""));
     return out;
   }
-  if (!count.read || count.value < 0 || count.value > kMaxAlgorithms) {
+  out.count = usable_count(count);
+  if (!out.count) {
     findings.error(path, count_line,
                    "the count " + in_quotes(count_text, 30) + " is out of range: a topic holds " +
                        kAlgorithmRange + " algorithms; " + out_of_range(count));
-  } else {
-    out.count = count.value;
   }
   out.choosable = std::min(count.titles, kMaxAlgorithms);
 

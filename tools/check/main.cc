@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "check/cli.h"
-#include "console/window.h"
+#include "system/window.h"
 #include "text/arguments.h"
 
 int main(int argc, char** argv) {

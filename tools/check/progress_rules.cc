@@ -54,7 +54,6 @@ bool stopped_at_mark(const ProgressRead& read, std::string_view bytes) {
 void check_progress(const std::string& path, std::string_view bytes,
                     const std::array<std::optional<int>, kTopicCount>& counts, Findings& findings) {
   const ProgressRead read = read_progress(bytes);
-  const std::string advice = "; algorytmy-check --repair-progress rewrites the file to agree";
   const int rows = kTopicCount;
   if (read.rows_ended < rows) {
     const int row = read.rows_ended;
@@ -82,7 +81,8 @@ void check_progress(const std::string& path, std::string_view bytes,
                          "; it needs one for each of the " + std::to_string(rows) +
                          " topics, each ending in 2: the program reads up to the end of "
                          "the file, and " +
-                         rest + advice);
+                         rest,
+                     kRepairAdvice);
     }
   }
   if (read.extra_line != 0) {
@@ -99,7 +99,8 @@ void check_progress(const std::string& path, std::string_view bytes,
                      row_name(r) + " has " + std::to_string(row.values) +
                          " marks; a row holds at most " + std::to_string(kMaxAlgorithms) +
                          ": the program keeps the first " + std::to_string(kMaxAlgorithms) +
-                         " and skips the rest" + advice);
+                         " and skips the rest",
+                     kRepairAdvice);
     } else if (r < read.rows_ended && count && row.values != *count) {
       std::string effect =
           row.values < *count
@@ -109,7 +110,8 @@ void check_progress(const std::string& path, std::string_view bytes,
       findings.error(path, row.line,
                      row_name(r) + " has " + count_of(row.values, "mark", "marks") +
                          " but its list names " + count_of(*count, "algorithm", "algorithms") +
-                         ": " + effect + advice);
+                         ": " + effect,
+                     kRepairAdvice);
     }
     for (int k = 1; k <= row.values && k <= kMaxAlgorithms; ++k) {
       int mark = read.table[r][k];

@@ -4,7 +4,7 @@
 #include "check/progress_rules.h"
 #include "check/tree.h"
 #include "study/progress.h"
-#include "study/text_file.h"
+#include "study/disk.h"
 #include "text/line_breaks.h"
 
 namespace check {
@@ -116,35 +116,67 @@ bool repair_progress(const std::string& root, std::vector<std::string>& report,
   Findings ignored;  // the checker proper reports what is wrong with the lists
   std::array<std::optional<int>, kTopicCount> counts = topic_counts(root, ignored);
   std::string path = tree_path(root, kProgressPath);
+  const std::string left = "; it was left as it was";
+  auto too_large = [&] {
+    problem = path + " is larger than " + std::to_string(kReadLimit / 1024) +
+              " KiB, far more than any progress file holds" + left;
+    return false;
+  };
   FileRead old = read_file(path);
   if (old.state == FileState::kNotAFile || old.state == FileState::kUnreadable) {
-    problem = "cannot read " + path + "; it was left as it was";
+    problem = "cannot read " + path + left;
     return false;
   }
-  if (old.truncated) {
-    problem = path + " is larger than " + std::to_string(kReadLimit / 1024) +
-              " KiB, far more than any progress file holds; it was left as it was";
-    return false;
-  }
+  if (old.truncated) return too_large();
   std::optional<std::string_view> old_bytes;
-  if (old.state == FileState::kOk) old_bytes = old.bytes;
+  if (old.ok()) old_bytes = old.bytes;
   RepairPlan plan = plan_repair(old_bytes, counts);
+  auto tell = [&](const RepairPlan& told) {
+    for (const std::string& change : told.changes) report.push_back(path + ": " + change);
+  };
   if (!plan.rewrite) {
-    for (const std::string& change : plan.changes) report.push_back(path + ": " + change);
+    tell(plan);
     report.push_back(path + ": nothing to change; left as it was");
     return true;
   }
-  TextFile file;
-  if (file.open_write(path)) {
-    file.write(format_rows(plan.table));
-    file.close();
+
+  // The save's turn, and the file read again under it: a mark the program
+  // saved since the first read is kept, and no save runs until this one ends.
+  disk::Save save(path);
+  switch (save.state()) {
+    case disk::Save::State::kReady:
+      break;
+    case disk::Save::State::kNotWritable:
+      problem = "cannot write " + path + " (is its folder missing, or the file write-protected?)" +
+                left;
+      return false;
+    case disk::Save::State::kBusy:
+      problem = "cannot write " + path +
+                ": another program (a copy of algorytmy saving a mark?) held its lock all the "
+                "while" +
+                left + "; try again";
+      return false;
+    case disk::Save::State::kFailed:
+      problem = "cannot read " + path + left;
+      return false;
   }
-  if (file.fail()) {
-    problem = "cannot write " + path +
-              " (is its folder missing, or the file write-protected?); it was left as it was";
+  if (save.old_bytes()) {
+    if (save.old_bytes()->size() > kReadLimit) return too_large();
+    old_bytes = *save.old_bytes();
+  } else {
+    old_bytes.reset();
+  }
+  plan = plan_repair(old_bytes, counts);
+  if (!plan.rewrite) {
+    tell(plan);
+    report.push_back(path + ": nothing to change; left as it was");
+    return true;
+  }
+  if (!save.commit(plan.text)) {
+    problem = "cannot write " + path + ": " + save.failure() + left;
     return false;
   }
-  for (const std::string& change : plan.changes) report.push_back(path + ": " + change);
+  tell(plan);
   report.push_back(path + " rewritten");
   return true;
 }

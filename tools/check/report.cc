@@ -9,7 +9,7 @@
 #include "check/progress_rules.h"
 #include "check/tree.h"
 #include "study/list_file.h"
-#include "study/text_file.h"
+#include "study/lists.h"
 #include "text/file_name.h"
 
 namespace check {
@@ -17,10 +17,6 @@ namespace check {
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the load's advice says is for a tree; a pupil's folder has no lists
-// to repair against, so the report leaves it out.
-constexpr std::string_view kRepairAdvice = "; algorytmy-check --repair-progress";
 
 // The last part of `path` that names something: "klasa/ala/" gives "ala",
 // "." the name of the working folder.
@@ -55,12 +51,13 @@ class Gatherer {
       // A pupil's own home/staty.txt, as a shell's klasa/*/home/staty.txt
       // names it, is named by the pupil's folder.
       fs::path file = fs::absolute(named).lexically_normal();
-      bool own = file.filename() == "staty.txt" && file.parent_path().filename() == "home";
+      bool own = file.filename() == text::path_of(kProgressFileName) &&
+                 file.parent_path().filename() == text::path_of(kHomeFolder);
       pupil(path, text::name_of(own ? last_name(file.parent_path().parent_path())
                                     : last_name(named).stem()));
       return;
     }
-    if (fs::exists(text::path_of(tree_path(path, "home")), ec)) {
+    if (fs::exists(text::path_of(tree_path(path, kHomeFolder)), ec)) {
       pupil(tree_path(path, kProgressPath), text::name_of(last_name(named)));
       return;
     }
@@ -136,10 +133,9 @@ class Gatherer {
         break;
       }
     }
-    std::string message = first->message;
-    if (std::size_t cut = message.find(kRepairAdvice); cut != std::string::npos) {
-      message.resize(cut);
-    }
+    // The finding's advice is for a tree; a pupil's folder has no lists to
+    // repair against, so the report leaves it out.
+    const std::string& message = first->message;
     std::string text = file + ":" + std::to_string(first->line) + ": pupil " + name +
                        " is reported with the marks the list screens show, which differ from what "
                        "the file holds: " +
@@ -158,20 +154,10 @@ class Gatherer {
 
 ReportTree read_report_tree(const std::string& root) {
   ReportTree tree;
-  TextFile file;
+  TreeLists lists = read_lists(root);
   for (std::size_t r = 0; r < kTopicTitles.size(); ++r) {
-    // A list that cannot be opened reads as a count of 0, as on the screen.
-    file.open_read(tree_path(root, list_path(topic_directory(kTopicTitles[r]))));
-    ListCount count = read_count_line(file.input());
-    std::string title;
-    for (int k = 1; k <= count.titles; ++k) {
-      read_title(file.input(), title);
-      tree.titles[r].push_back(title);
-    }
-    file.close();
-    if (count.read && count.value >= 0 && count.value <= kMaxAlgorithms) {
-      tree.counts[r] = count.value;
-    }
+    tree.titles[r] = std::move(lists.titles[r]);
+    tree.counts[r] = usable_count(lists.counts[r]);
   }
   return tree;
 }

@@ -91,12 +91,12 @@ void warn_never_read(const std::string& directory, const Entry& entry, const std
 // written exactly so, and everything else.
 void check_stray_files(const std::string& root, const std::string& directory, int count,
                        Findings& findings) {
-  const std::string reads =
-      "list.txt and the files 1.txt to " + std::to_string(kMaxAlgorithms) + ".txt";
+  const std::string reads = std::string(kListFileName) + " and the files 1.txt to " +
+                            std::to_string(kMaxAlgorithms) + ".txt";
   for (const Entry& entry : entries_of(root, directory)) {
     const std::string& name = entry.name;
     // A list.txt that is no plain file has its error from the read.
-    if (name == "list.txt") continue;
+    if (name == kListFileName) continue;
     std::string relative = directory + "/" + name;
     std::string stem = name.size() > 4 ? name.substr(0, name.size() - 4) : name;
     std::string suffix = name.size() > 4 ? name.substr(name.size() - 4) : "";
@@ -119,7 +119,7 @@ void check_stray_files(const std::string& root, const std::string& directory, in
 // Folders under algorithm/ that are not topic folders, such as a topic
 // title with a typing error.
 void check_stray_topics(const std::string& root, Findings& findings) {
-  for (const Entry& entry : entries_of(root, "algorithm")) {
+  for (const Entry& entry : entries_of(root, std::string(kAlgorithmFolder))) {
     const std::string& name = entry.name;
     bool topic = false;
     std::string similar;
@@ -131,22 +131,22 @@ void check_stray_topics(const std::string& root, Findings& findings) {
     std::string message = "not a topic folder: the program reads only the " +
                           std::to_string(kTopicCount) + " topic folders";
     if (!similar.empty()) message += "; did you mean " + in_quotes(similar, 80) + "?";
-    findings.warning("algorithm/" + name, 0, message);
+    findings.warning(std::string(kAlgorithmFolder) + "/" + name, 0, message);
   }
 }
 
 // The names in home/ that the program never reads. A save's temporary file
 // left by a save cut short is the program's own: its next save removes it.
 void check_stray_home_files(const std::string& root, Findings& findings) {
-  const std::string progress = fs::path(kProgressPath).filename().string();
+  const std::string progress(kProgressFileName);
   const std::string known[] = {progress, fs::path(kAboutProgramPath).filename().string(),
                                fs::path(kAboutAuthorPath).filename().string()};
   const std::string reads = known[0] + ", " + known[1] + " and " + known[2];
-  for (const Entry& entry : entries_of(root, "home")) {
+  for (const Entry& entry : entries_of(root, std::string(kHomeFolder))) {
     // A known name that is no plain file has its error from the read.
     bool read = std::find(std::begin(known), std::end(known), entry.name) != std::end(known);
     if (read || (!entry.folder && disk::temp_owner(entry.name, progress) != 0)) continue;
-    warn_never_read("home", entry, reads, findings);
+    warn_never_read(std::string(kHomeFolder), entry, reads, findings);
   }
 }
 
@@ -173,48 +173,7 @@ std::optional<ListContent> check_topic_list(const std::string& root, std::size_t
 
 }  // namespace
 
-FileRead read_file(const std::string& path, std::size_t limit) {
-  FileRead out;
-  std::error_code ec;
-  fs::file_status status = fs::status(text::path_of(path), ec);
-  if (!fs::exists(status)) {
-    out.state = ec && ec != std::errc::no_such_file_or_directory ? FileState::kUnreadable
-                                                                 : FileState::kMissing;
-    return out;
-  }
-  if (!fs::is_regular_file(status)) {
-    out.state = FileState::kNotAFile;
-    return out;
-  }
-  std::unique_ptr<text::ByteSource> source = disk::open_for_reading(path);
-  if (!source) {
-    out.state = FileState::kUnreadable;
-    return out;
-  }
-  // Read in pieces, as far as one byte past the limit, which tells whether
-  // there is more.
-  char piece[16 * 1024];
-  while (out.bytes.size() <= limit && !source->exhausted()) {
-    long n = source->read(piece, sizeof piece);
-    if (n < 0) {
-      out.state = FileState::kUnreadable;
-      out.bytes.clear();
-      return out;
-    }
-    if (n == 0) break;
-    out.bytes.append(piece, static_cast<std::size_t>(n));
-  }
-  out.truncated = out.bytes.size() > limit;
-  if (out.truncated) out.bytes.resize(limit);
-  out.state = FileState::kOk;
-  return out;
-}
-
-std::string tree_path(const std::string& root, const std::string& relative) {
-  if (root.empty() || root == ".") return relative;
-  if (root.back() == '/') return root + relative;
-  return root + "/" + relative;
-}
+FileRead read_file(const std::string& path) { return read_whole_file(path, kReadLimit); }
 
 bool tree_is_readable(const std::string& root, std::string& problem) {
   std::string shown = root.empty() ? "." : root;
@@ -233,8 +192,8 @@ bool tree_is_readable(const std::string& root, std::string& problem) {
     problem = shown + ": the folder cannot be read (" + ec.message() + ")";
     return false;
   }
-  if (!fs::exists(text::path_of(tree_path(root, "algorithm")), ec) &&
-      !fs::exists(text::path_of(tree_path(root, "home")), ec)) {
+  if (!fs::exists(text::path_of(tree_path(root, kAlgorithmFolder)), ec) &&
+      !fs::exists(text::path_of(tree_path(root, kHomeFolder)), ec)) {
     problem = shown + ": not a content tree: it holds neither algorithm/ nor home/";
     return false;
   }

@@ -10,6 +10,7 @@
 
 #include "check/findings.h"
 #include "study/content.h"
+#include "study/file_read.h"
 
 namespace check {
 
@@ -17,20 +18,9 @@ namespace check {
 // is read, so a stray huge file costs little.
 inline constexpr std::size_t kReadLimit = 256 * 1024;
 
-enum class FileState { kOk, kMissing, kNotAFile, kUnreadable };
-
-struct FileRead {
-  FileState state = FileState::kMissing;
-  std::string bytes;       // at most the limit
-  bool truncated = false;  // the file holds more than `bytes`
-};
-
-// Reads at most `limit` bytes of the regular file at `path`. Anything but a
-// regular file (a folder, a device, a pipe) is not opened at all.
-FileRead read_file(const std::string& path, std::size_t limit = kReadLimit);
-
-// `relative` inside the tree at `root` ("" or "." for the working folder).
-std::string tree_path(const std::string& root, const std::string& relative);
+// Reads at most kReadLimit bytes of the regular file at `path`
+// (read_whole_file).
+FileRead read_file(const std::string& path);
 
 // Whether `root` can be checked as a content tree; when not, `problem`
 // says why in words.

@@ -1,7 +1,7 @@
 // A terminal stays open when the program ends: nothing to wait for.
 #include <unistd.h>
 
-#include "console/window.h"
+#include "system/window.h"
 
 namespace window {
 

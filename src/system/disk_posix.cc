@@ -1,11 +1,8 @@
-// The primitives of disk_os.h on POSIX.
+// The file system's calls on POSIX.
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/xattr.h>
@@ -15,9 +12,10 @@
 #include <cstring>
 #include <string>
 
-#include "study/disk_os.h"
+#include "system/disk.h"
+#include "system/lock.h"
 
-namespace disk::os {
+namespace os {
 
 namespace {
 
@@ -34,7 +32,7 @@ int open_retrying(const char* path, int flags, mode_t mode = 0) {
 // Follows the links from target.named, as an open for writing would. A
 // dangling link leads to the file that the open would create. False on a
 // loop or a chain too long, or when the path cannot be looked at.
-bool follow_links(Target& target, struct stat& st) {
+bool follow_links(Target& target, struct stat& st, bool follow) {
   constexpr int kMostLinks = 40;  // the kernel's own limit on a chain
   target.path = target.named;
   for (int i = 0; i <= kMostLinks; ++i) {
@@ -46,6 +44,7 @@ bool follow_links(Target& target, struct stat& st) {
       target.exists = true;
       return true;
     }
+    if (!follow) return false;
     std::string to(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 256, '\0');
     ssize_t n;
     while ((n = ::readlink(target.path.c_str(), to.data(), to.size())) >= 0 &&
@@ -60,33 +59,17 @@ bool follow_links(Target& target, struct stat& st) {
   return false;
 }
 
-// Takes the file's lock (shared to read, exclusive to rewrite in place), as
-// a rewrite in place and the reads around it take turns: one write is not
-// atomic to a reader on every system. Waits a second at most, so that a
-// lock held for ever by another program never hangs this one. True when
-// taken or when the file system has no locks.
-bool take_turn(int fd, int how) {
-  constexpr int kTries = 1000;
-  const struct timespec pause = {0, 1000000};  // a millisecond
-  for (int i = 0; i < kTries; ++i) {
-    if (::flock(fd, how | LOCK_NB) == 0) return true;
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) return true;
-    ::nanosleep(&pause, nullptr);
-  }
-  return false;
-}
-
 }  // namespace
 
 const char* const kSeparators = "/";
 
-File open_to_read(const std::string& path, long long& size) {
+File Disk::open_to_read(const std::string& path, long long& size, bool& missing) {
   int fd = open_retrying(path.c_str(), O_RDONLY);
+  missing = fd < 0 && (errno == ENOENT || errno == ENOTDIR);
   if (fd < 0) return kNone;
-  // Before the size is taken, which a rewrite may change; read all the same
-  // when the wait ran out.
-  take_turn(fd, LOCK_SH);
+  // Before the size is taken, which a save in place may change; read all
+  // the same when the wait ran out.
+  lock_file(fd, LockMode::kShared, kTurnWait);
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -96,7 +79,7 @@ File open_to_read(const std::string& path, long long& size) {
   return fd;
 }
 
-long read(File file, char* buf, std::size_t n) {
+long Disk::read(File file, char* buf, std::size_t n) {
   for (;;) {
     ssize_t got = ::read(fd_of(file), buf, n);
     if (got < 0 && errno == EINTR) continue;
@@ -104,10 +87,10 @@ long read(File file, char* buf, std::size_t n) {
   }
 }
 
-void look(Target& target) {
+void Disk::look(Target& target, bool follow_links_too) {
   struct stat st;
   target.writable = false;
-  if (!follow_links(target, st)) return;
+  if (!follow_links(target, st, follow_links_too)) return;
   if (target.exists) {
     // Only a regular file is written: a FIFO, a device or a folder never.
     if (!S_ISREG(st.st_mode)) return;
@@ -124,7 +107,7 @@ void look(Target& target) {
                     ::access(folder.c_str(), W_OK) == 0;
 }
 
-bool has_extras(const Target& target) {
+bool Disk::has_extras(const Target& target) {
 #ifdef __linux__
   char names[4096];
   ssize_t n = ::llistxattr(target.path.c_str(), names, sizeof names);
@@ -142,13 +125,33 @@ bool has_extras(const Target& target) {
   return false;
 }
 
-File create_new(const std::string& path, bool& taken) {
-  int fd = open_retrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+File Disk::open_existing(const std::string& path) {
+  int fd = open_retrying(path.c_str(), O_RDWR | O_NOFOLLOW);
+  if (fd < 0) return kNone;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return kNone;
+  }
+  return fd;
+}
+
+bool Disk::take_turn(File file) { return lock_file(file, LockMode::kExclusive, kTurnWait); }
+
+bool Disk::still_named(File file, const std::string& path) {
+  struct stat open_one, named;
+  return ::fstat(fd_of(file), &open_one) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         open_one.st_dev == named.st_dev && open_one.st_ino == named.st_ino;
+}
+
+File Disk::create_new(const std::string& path, unsigned mode, bool& taken) {
+  int fd = open_retrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
+                         static_cast<mode_t>(mode));
   taken = fd < 0 && errno == EEXIST;
   return fd < 0 ? kNone : fd;
 }
 
-bool keep_owner_and_mode(File file, const Target& target) {
+bool Disk::keep_owner_and_mode(File file, const Target& target) {
   // Root may give the file any owner; anyone else only themselves and a
   // group of theirs. Where the owner or group cannot be kept, the file is
   // rewritten in place instead, so that it does not change hands.
@@ -162,30 +165,22 @@ bool keep_owner_and_mode(File file, const Target& target) {
   return ::fchmod(fd_of(file), static_cast<mode_t>(target.mode)) == 0;
 }
 
-File open_existing(const std::string& path) {
-  int fd = open_retrying(path.c_str(), O_WRONLY | O_NOFOLLOW);
-  if (fd < 0) return kNone;
-  // Two copies rewriting the same file take turns, and readers wait.
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !take_turn(fd, LOCK_EX)) {
-    ::close(fd);
-    return kNone;
-  }
-  return fd;
+bool Disk::set_mode(File file, unsigned mode) {
+  return ::fchmod(fd_of(file), static_cast<mode_t>(mode)) == 0;
 }
 
-long long size_of(File file) {
+long long Disk::size_of(File file) {
   struct stat st;
   return ::fstat(fd_of(file), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
 
-bool fits_size_limit(long long size) {
+bool Disk::fits_size_limit(long long size) {
   struct rlimit limit;
   return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
          static_cast<rlim_t>(size) <= limit.rlim_cur;
 }
 
-bool write_at(File file, std::string_view bytes, long long at) {
+bool Disk::write_at(File file, std::string_view bytes, long long at) {
   while (!bytes.empty()) {
     ssize_t n = ::pwrite(fd_of(file), bytes.data(), bytes.size(), static_cast<off_t>(at));
     if (n < 0 && errno == EINTR) continue;
@@ -196,22 +191,22 @@ bool write_at(File file, std::string_view bytes, long long at) {
   return true;
 }
 
-bool cut(File file, long long size) {
+bool Disk::cut(File file, long long size) {
   int r;
   while ((r = ::ftruncate(fd_of(file), static_cast<off_t>(size))) != 0 && errno == EINTR) {
   }
   return r == 0;
 }
 
-bool flush(File file) { return ::fsync(fd_of(file)) == 0; }
+bool Disk::flush(File file) { return ::fsync(fd_of(file)) == 0; }
 
-bool close(File file) { return ::close(fd_of(file)) == 0; }
+bool Disk::close(File file) { return ::close(fd_of(file)) == 0; }
 
-bool put_in_place(const std::string& temp, const Target& target) {
+bool Disk::put_in_place(const std::string& temp, const Target& target) {
   return ::rename(temp.c_str(), target.path.c_str()) == 0;
 }
 
-void flush_folder(const std::string& folder) {
+void Disk::flush_folder(const std::string& folder) {
   int dir = open_retrying(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
@@ -219,42 +214,31 @@ void flush_folder(const std::string& folder) {
   }
 }
 
-bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool Disk::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
-unsigned long own_pid() { return static_cast<unsigned long>(::getpid()); }
-
-unsigned long largest_pid() {
-  // Linux tells it; elsewhere, and when it cannot be read, the largest
-  // Linux allows at all.
-  unsigned long largest = 4194304;
-  int fd = open_retrying("/proc/sys/kernel/pid_max", O_RDONLY);
-  if (fd >= 0) {
-    char text[32];
-    ssize_t n = ::read(fd, text, sizeof text - 1);
-    if (n > 0) {
-      unsigned long read_max = 0;
-      for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-        read_max = read_max * 10 + static_cast<unsigned long>(text[i] - '0');
-      }
-      // pid_max is one past the largest id handed out.
-      if (read_max > 1) largest = read_max - 1;
-    }
-    ::close(fd);
+bool Disk::make_folder(const std::string& path, unsigned mode) {
+  if (::mkdir(path.c_str(), static_cast<mode_t>(mode)) != 0) {
+    struct stat st;
+    return errno == EEXIST && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   }
-  return largest;
+  // The umask took bits off (and mkdir never sets the set-id bits on its
+  // own); the folder just made, never a link put in its place.
+  int dir = open_retrying(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+  if (dir < 0) return false;
+  bool ok = ::fchmod(dir, static_cast<mode_t>(mode)) == 0;
+  ::close(dir);
+  return ok;
 }
 
-bool process_runs(unsigned long pid) {
-  return !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-}
+std::string Disk::last_error() { return std::strerror(errno); }
 
-bool is_own_file(const std::string& path) {
+bool Disk::is_own_file(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
-void for_each_name(const std::string& folder, const std::string& prefix,
-                   const std::function<void(const std::string&)>& found) {
+void Disk::for_each_name(const std::string& folder, const std::string& prefix,
+                         const std::function<void(const std::string&)>& found) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   while (struct dirent* entry = ::readdir(dir)) {
@@ -263,4 +247,4 @@ void for_each_name(const std::string& folder, const std::string& prefix,
   ::closedir(dir);
 }
 
-}  // namespace disk::os
+}  // namespace os

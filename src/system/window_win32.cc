@@ -11,7 +11,7 @@
 #include <streambuf>
 #include <string>
 
-#include "console/window.h"
+#include "system/window.h"
 #include "text/wide.h"
 
 namespace window {
