@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "system/window.h"
 #include "launcher/files.h"
 #include "launcher/follow_titles.h"
 #include "launcher/layout.h"
 #include "launcher/own_copy.h"
 #include "launcher/place.h"
 #include "launcher/system.h"
+#include "system/window.h"
 #include "text/arguments.h"
 #include "text/file_name.h"
 

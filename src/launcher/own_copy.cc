@@ -50,8 +50,8 @@ std::vector<fs::path> update_files(const fs::path& source) {
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (it->is_regular_file(ec)) files.push_back(it->path().lexically_relative(source));
   }
-  for (auto it = fs::directory_iterator(home_of(source), ec);
-       !ec && it != fs::directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::directory_iterator(home_of(source), ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
     if (it->is_regular_file(ec) && !is_users(it->path().filename())) {
       files.push_back(it->path().lexically_relative(source));
     }
@@ -83,8 +83,8 @@ bool replace_home_files(const fs::path& source, const fs::path& copy, std::strin
     return false;
   }
   std::error_code ec;
-  for (auto it = fs::directory_iterator(home_of(source), ec);
-       !ec && it != fs::directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::directory_iterator(home_of(source), ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
     if (!it->is_regular_file(ec) || is_users(it->path().filename())) continue;
     std::optional<std::string> bytes = read_file(it->path());
     fs::path target = home_of(copy) / it->path().filename();

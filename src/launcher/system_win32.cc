@@ -1,7 +1,7 @@
 // The launcher's system calls on Windows, through the wide calls, so that
 // a profile folder whose name holds letters beyond ASCII is reached.
-#include <windows.h>
 #include <aclapi.h>
+#include <windows.h>
 
 #include <cstdlib>
 #include <string>

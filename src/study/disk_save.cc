@@ -89,9 +89,9 @@ bool replace_by_rename(const os::Target& target, std::string_view bytes, int new
   std::string temp = temp_name(target.path, os::own_pid());
   os::File file = create_temp(temp);
   if (!failed(file != os::kNone)) return false;
-  bool kept = target.exists ? fs().keep_owner_and_mode(file, target)
-                            : new_file_mode < 0 ||
-                                  fs().set_mode(file, static_cast<unsigned>(new_file_mode));
+  bool kept = target.exists
+                  ? fs().keep_owner_and_mode(file, target)
+                  : new_file_mode < 0 || fs().set_mode(file, static_cast<unsigned>(new_file_mode));
   bool ok = failed(kept) && failed(fs().write_at(file, bytes, 0)) && failed(fs().flush(file));
   ok = failed(fs().close(file)) && ok;
   if (ok) ok = failed(fs().put_in_place(temp, target));

@@ -15,8 +15,7 @@ TreeLists read_lists(const std::string& root) {
   TextFile file;
   for (int row = 0; row < kTopicCount; ++row) {
     // A list that cannot be opened reads as a count of 0, as on the screen.
-    bool opened =
-        file.open_read(tree_path(root, list_path(topic_directory(kTopicTitles[row]))));
+    bool opened = file.open_read(tree_path(root, list_path(topic_directory(kTopicTitles[row]))));
     ListTitles list = read_list_titles(file.input());
     if (opened ? file.input().bad() : !file.missing()) lists.whole = false;
     file.close();

@@ -1,5 +1,4 @@
 #include "launcher/own_copy.h"
-#include "study/titles_record.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "launcher/hash.h"
 #include "launcher/layout.h"
 #include "study/content.h"
+#include "study/titles_record.h"
 #include "support/temp_tree.h"
 
 namespace {

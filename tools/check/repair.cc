@@ -3,8 +3,8 @@
 #include "check/findings.h"
 #include "check/progress_rules.h"
 #include "check/tree.h"
-#include "study/progress.h"
 #include "study/disk.h"
+#include "study/progress.h"
 #include "text/line_breaks.h"
 
 namespace check {
@@ -147,8 +147,8 @@ bool repair_progress(const std::string& root, std::vector<std::string>& report,
     case disk::Save::State::kReady:
       break;
     case disk::Save::State::kNotWritable:
-      problem = "cannot write " + path + " (is its folder missing, or the file write-protected?)" +
-                left;
+      problem =
+          "cannot write " + path + " (is its folder missing, or the file write-protected?)" + left;
       return false;
     case disk::Save::State::kBusy:
       problem = "cannot write " + path +
