@@ -30,8 +30,10 @@ constexpr std::chrono::milliseconds kSharedWait{30000};
 // program runs in the copy: not long, so that a second window opens fast.
 constexpr std::chrono::milliseconds kExclusiveWait{1000};
 // Rounds of looking and changing before a start gives up on a copy that
-// other starts keep changing.
+// other starts keep changing, and the rounds of a busy exclusive lock after
+// which a change waits for a later start.
 constexpr int kRounds = 10;
+constexpr int kPatientRounds = 3;
 
 // The files of home/ that belong to the user, never copied over.
 bool is_users(const fs::path& name) {
@@ -166,39 +168,31 @@ CopyOutcome take_turns(const fs::path& folder, const std::function<bool()>& curr
       outcome.ok = true;
       return outcome;
     }
+    // The exclusive lock was busy round after round: a program runs in the
+    // folder, which holds it shared for as long as it runs (another start
+    // holds it only for a moment).
+    if (round >= kPatientRounds && usable()) {
+      outcome.ok = outcome.deferred = true;
+      return outcome;
+    }
+    if (round >= kPatientRounds && is_own_tree(folder)) break;
     outcome.lock.release();
     if (outcome.lock.acquire(lock_file, os::LockMode::kExclusive, kExclusiveWait)) {
       bool changed = change(outcome);
       outcome.lock.release();
       if (!changed) return outcome;
-      continue;  // then shared again, for the program
-    }
-    if (!outcome.lock.busy()) {
+    } else if (!outcome.lock.busy()) {
       outcome.problem = cannot_lock(folder, outcome.lock);
       return outcome;
     }
-    // Others hold it shared: programs running in the folder, which the
-    // change must not meet; or another start changing it.
-    if (!outcome.lock.acquire(lock_file, os::LockMode::kShared, kSharedWait)) {
-      outcome.problem = cannot_lock(folder, outcome.lock);
-      return outcome;
-    }
-    if (current()) {
-      outcome.ok = true;
-      return outcome;
-    }
-    if (usable()) {
-      outcome.ok = outcome.deferred = true;
-      return outcome;
-    }
-    outcome.lock.release();
   }
+  outcome.lock.release();
   if (is_own_tree(folder)) {
     outcome.problem = "W " + text::name_of(folder) +
                       " DZIALA JUZ PROGRAM: ZAMKNIJ GO I URUCHOM ALGORYTMY PONOWNIE";
-    return outcome;
+  } else {
+    outcome.problem = cannot_lock(folder, outcome.lock);
   }
-  outcome.problem = cannot_lock(folder, outcome.lock);
   return outcome;
 }
 

@@ -13,7 +13,9 @@
 //   copy saved since its own last read. A turn waited for in vain fails the
 //   save, and says so (busy).
 // - It fails silently: on failure the old content stays and the result is
-//   false; the program goes on.
+//   false; the program goes on. (Only a close that fails once the file is
+//   written, as a network file system may tell of a lost write, leaves it
+//   unknown whether the file holds the old content or the new.)
 // - It keeps what the file is besides its bytes: links stay links (the file
 //   they lead to gets the new bytes), its other names (hard links), its
 //   permissions, owner and group, its ACL and extended attributes (security
@@ -79,7 +81,8 @@ class Save {
   // Replaces the file's content with `bytes` as promised above, then ends
   // the turn. False, the old content kept, on failure or when not ready.
   bool commit(std::string_view bytes);
-  // After a failed commit(): what the system said of the step that failed.
+  // After a failed commit(), or in the state kFailed: what the system said
+  // of the step that failed.
   const std::string& failure() const { return failure_; }
 
  private:

@@ -104,27 +104,32 @@ bool replace_by_rename(const os::Target& target, std::string_view bytes, int new
   return true;
 }
 
-// Rewrites the file open as `file` (the turn's), and closes it.
-bool rewrite_in_place(os::File file, std::string_view bytes, FirstFailure& failed) {
-  long long old_size = fs().size_of(file);
+// Rewrites the file open as `file` (the turn's), which holds `old`, and
+// closes it. Where a step fails once the file has begun to change, `old`
+// is written back, so that the file holds the old content again.
+bool rewrite_in_place(os::File file, std::string_view bytes, std::string_view old,
+                      FirstFailure& failed) {
+  long long old_size = static_cast<long long>(old.size());
   long long new_size = static_cast<long long>(bytes.size());
-  bool ok = failed(old_size >= 0);
-  if (ok && new_size > old_size) {
+  bool ok = true;
+  if (new_size > old_size) {
     // Takes the space first: a full disk or a file-size limit stops the
-    // save here, and the blanks go again.
+    // save here.
     std::string blanks(static_cast<std::size_t>(new_size - old_size), ' ');
-    if (!failed(fs().write_at(file, blanks, old_size))) {
-      fs().cut(file, old_size);
-      ok = false;
-    }
-  } else if (ok && !fs().fits_size_limit(new_size)) {
+    ok = failed(fs().write_at(file, blanks, old_size));
+  } else if (!fs().fits_size_limit(new_size)) {
     // A limit below the new length would stop the one write half-way.
-    failed(false);
-    ok = false;
+    ok = failed(false);
   }
   ok = ok && failed(fs().write_at(file, bytes, 0)) && failed(fs().cut(file, new_size)) &&
        failed(fs().flush(file));
-  // A network file system may tell of a failed write only at the close.
+  if (!ok) {
+    fs().write_at(file, old, 0);
+    fs().cut(file, old_size);
+    fs().flush(file);
+  }
+  // A network file system may tell of a failed write only at the close;
+  // what the file holds then is the old content or the new.
   return failed(fs().close(file)) && ok;
 }
 
@@ -183,7 +188,10 @@ Save::Save(const std::string& path, Links links, int new_file_mode)
   state_ = State::kFailed;
   for (int i = 0; i < kTurnTries; ++i) {
     turn_ = fs().open_existing(target_.path);
-    if (turn_ == os::kNone) return;
+    if (turn_ == os::kNone) {
+      failure_ = fs().last_error();
+      return;
+    }
     if (!fs().take_turn(turn_)) {
       end_turn();
       state_ = State::kBusy;
@@ -195,6 +203,7 @@ Save::Save(const std::string& path, Links links, int new_file_mode)
   if (turn_ == os::kNone) return;
   std::string bytes;
   if (!read_whole(turn_, bytes)) {
+    failure_ = fs().last_error();
     end_turn();
     return;
   }
@@ -222,7 +231,7 @@ bool Save::commit(std::string_view bytes) {
   if (!saved && target_.exists && turn_ != os::kNone) {
     // The rename's failure counts no more: the rewrite's words are the ones.
     failed.take();
-    saved = rewrite_in_place(turn_, bytes, failed);
+    saved = rewrite_in_place(turn_, bytes, old_bytes_.value_or(""), failed);
     turn_ = os::kNone;  // closed by the rewrite
   }
   end_turn();

@@ -5,6 +5,8 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "screens/algolista.h"
 #include "study/globals.h"
 #include "study/text_file.h"
+#include "support/failing_disk.h"
 #include "support/scripted_console.h"
 #include "support/temp_tree.h"
 #include "text/line_breaks.h"
@@ -26,6 +29,7 @@ namespace fs = std::filesystem;
 using check_testing::crlf_lines;
 using check_testing::topic_folder;
 using check_testing::write_good_tree;
+using testing_support::FailingDisk;
 using testing_support::TempTree;
 
 using Counts = std::array<std::optional<int>, kTopicCount>;
@@ -310,6 +314,74 @@ TEST(RepairProgress, LeavesAWriteProtectedFileAsItWas) {
   EXPECT_FALSE(check::repair_progress("", report, problem));
   EXPECT_NE(problem.find("write-protected"), std::string::npos) << problem;
   EXPECT_EQ(tree.read("home/staty.txt"), "0 2\n0 2\n0 2\n0 2\n0 2\n0 2\n");
+}
+
+// A repair whose save did not happen says so, with the system's words, and
+// fails; the file is as it was. Every call of the save is failed in turn.
+TEST(RepairProgress, ASaveThatDidNotHappenIsAFailureWithItsReason) {
+  const std::string old = "0 2\n0 2\n0 2\n0 2\n0 2\n0 2\n";
+  const FailingDisk::Call calls[] = {FailingDisk::kOpenExisting, FailingDisk::kTakeTurn,
+                                     FailingDisk::kWrite, FailingDisk::kCut, FailingDisk::kFlush};
+  for (FailingDisk::Call call : calls) {
+    SCOPED_TRACE(FailingDisk::kNames[call]);
+    TempTree tree;
+    write_good_tree(tree);
+    tree.write("home/staty.txt", old);
+    // A second name: the save has no other route to take than the rewrite
+    // in place, so the failed call is the save's end.
+    fs::create_hard_link("home/staty.txt", "second-name");
+    std::vector<std::string> report;
+    std::string problem;
+    bool repaired;
+    {
+      FailingDisk failing(call, 1);
+      repaired = check::repair_progress("", report, problem);
+      EXPECT_TRUE(failing.failed());
+    }
+    EXPECT_FALSE(repaired);
+    EXPECT_TRUE(report.empty()) << joined(report);
+    EXPECT_NE(problem.find("home/staty.txt"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("it was left as it was"), std::string::npos) << problem;
+    if (call != FailingDisk::kTakeTurn) {
+      EXPECT_NE(problem.find("injected: "), std::string::npos) << problem;
+    }
+    EXPECT_EQ(tree.read("home/staty.txt"), old);
+  }
+  TempTree tree;
+  write_good_tree(tree);
+  tree.write("home/staty.txt", old);
+  fs::create_hard_link("home/staty.txt", "second-name");
+  std::vector<std::string> report;
+  std::string problem;
+  FailingDisk failing(FailingDisk::kWrite, 1, ENOSPC);
+  EXPECT_FALSE(check::repair_progress("", report, problem));
+  EXPECT_NE(problem.find(std::strerror(ENOSPC)), std::string::npos) << problem;
+  FailingDisk busy(FailingDisk::kTakeTurn, 1);
+  EXPECT_FALSE(check::repair_progress("", report, problem));
+  EXPECT_NE(problem.find("held its lock all the while"), std::string::npos) << problem;
+}
+
+// A mark the program saves between the repair's first read and its turn is
+// kept: the repair reads the file again under the save's turn.
+TEST(RepairProgress, KeepsAMarkSavedWhileItWasPlanning) {
+  TempTree tree;
+  write_good_tree(tree);
+  tree.write("home/staty.txt", "0 2\n0 0 2\n0 0 2\n0 0 2\n0 0 2\n0 0 2\n");
+  std::vector<std::string> report;
+  std::string problem;
+  {
+    FailingDisk disk;
+    bool saved_meanwhile = false;
+    disk.before = [&](FailingDisk::Call call) {
+      if (call != FailingDisk::kOpenExisting || saved_meanwhile) return;
+      saved_meanwhile = true;
+      // The program toggles algorithm 1 of topic 1 and saves, just now.
+      tree.write("home/staty.txt", "1 2\r\n0 0 2\r\n0 0 2\r\n0 0 2\r\n0 0 2\r\n0 0 2\r\n");
+    };
+    ASSERT_TRUE(check::repair_progress("", report, problem)) << problem;
+    EXPECT_TRUE(saved_meanwhile);
+  }
+  EXPECT_EQ(tree.read("home/staty.txt"), "1 0 2\r\n" + crlf_lines("0 0 2", kTopicCount - 1));
 }
 
 }  // namespace

@@ -15,11 +15,14 @@
 #include "launcher/layout.h"
 #include "study/content.h"
 #include "study/titles_record.h"
+#include "support/failing_disk.h"
 #include "support/temp_tree.h"
+#include "system/lock.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FailingDisk;
 using testing_support::TempTree;
 
 const std::string kFirst = std::string(kTopicTitles[0]);
@@ -208,6 +211,142 @@ TEST(OwnCopy, AProgramReadingTheCopyDuringUpdatesAlwaysFindsAWholeList) {
   program.join();
   EXPECT_GT(whole, 0);
   EXPECT_EQ(broken, 0);
+}
+#endif
+
+// A program running in the copy holds its lock shared: an update waits for
+// a later start, and a second start meanwhile gets the copy as it is, whole
+// and with its marks where they were; the next start with no program
+// running makes the update.
+TEST(OwnCopy, AnUpdateNeverMeetsAProgramRunningInTheCopy) {
+  TempTree temp;
+  make_source(temp, "src", {"A", "B"}, {});
+  temp.write("src/.stamp", "1\n");
+  fs::path src = temp.root() / "src", copy = temp.root() / "copy";
+  launcher::CopyOutcome first = launcher::update_copy(src, true, copy);
+  ASSERT_TRUE(first.ok) << first.problem;
+  EXPECT_TRUE(first.lock.held());
+  temp.write("copy/home/staty.txt", "0 1 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+  std::map<std::string, std::string> before = files_of(copy);
+
+  fs::remove_all(src / "algorithm");
+  make_source(temp, "src", {"B", "A"}, {});
+  temp.write("src/.stamp", "2\n");
+  launcher::CopyOutcome second = launcher::update_copy(src, true, copy);
+  ASSERT_TRUE(second.ok) << second.problem;
+  EXPECT_TRUE(second.deferred);
+  EXPECT_EQ(files_of(copy), before);
+
+  // Both programs end; the next start updates, each mark on its title.
+  first.lock.release();
+  second.lock.release();
+  launcher::CopyOutcome third = launcher::update_copy(src, true, copy);
+  ASSERT_TRUE(third.ok) << third.problem;
+  EXPECT_FALSE(third.deferred);
+  EXPECT_EQ(temp.read("copy/.stamp"), "2\n");
+  EXPECT_EQ(temp.read("copy/home/staty.txt"), "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+}
+
+// Any call of the file system failing during an update leaves a copy that
+// the next start finishes with every mark on its title; a failed read of
+// the marks is never taken for no marks.
+TEST(OwnCopy, AnUpdateCutShortByAnyFailedCallIsFinishedByTheNextStart) {
+  const FailingDisk::Call calls[] = {FailingDisk::kOpenToRead,   FailingDisk::kRead,
+                                     FailingDisk::kOpenExisting, FailingDisk::kTakeTurn,
+                                     FailingDisk::kCreate,       FailingDisk::kWrite,
+                                     FailingDisk::kFlush,        FailingDisk::kClose,
+                                     FailingDisk::kRename,       FailingDisk::kMakeFolder};
+  const std::string marked = "0 1 0 1 2\r\n2\r\n0 1 2\r\n2\r\n2\r\n2\r\n";
+  const std::string carried = "1 0 0 0 2\r\n2\r\n1 0 0 2\r\n2\r\n2\r\n2\r\n";
+  auto prepare = [&](const TempTree& temp) {
+    make_source(temp, "src", {"A", "B", "C", "D"}, {"X", "Y"});
+    temp.write("src/.stamp", "1\n");
+    ASSERT_TRUE(launcher::update_copy(temp.root() / "src", true, temp.root() / "copy").ok);
+    temp.write("copy/home/staty.txt", marked);
+    fs::remove_all(temp.root() / "src/algorithm");
+    make_source(temp, "src", {"D", "A", "N", "C"}, {"Y", "X", "Z"});
+    temp.write("src/.stamp", "2\n");
+  };
+  for (FailingDisk::Call call : calls) {
+    int count = 0;
+    {
+      TempTree temp;
+      prepare(temp);
+      FailingDisk counting;
+      ASSERT_TRUE(launcher::update_copy(temp.root() / "src", true, temp.root() / "copy").ok);
+      count = counting.seen(call);
+    }
+    for (int nth = 1; nth <= count; ++nth) {
+      SCOPED_TRACE(std::string(FailingDisk::kNames[call]) + " " + std::to_string(nth));
+      TempTree temp;
+      prepare(temp);
+      fs::path src = temp.root() / "src", copy = temp.root() / "copy";
+      {
+        FailingDisk failing(call, nth);
+        launcher::CopyOutcome cut = launcher::update_copy(src, true, copy);
+        EXPECT_TRUE(failing.failed());
+        // Whatever it says, the marks are the old ones or the carried ones.
+        std::string now = temp.read("copy/home/staty.txt");
+        EXPECT_TRUE(now == marked || now == carried) << now;
+        if (cut.ok) {
+          EXPECT_EQ(now, carried);
+        }
+      }
+      launcher::CopyOutcome next = launcher::update_copy(src, true, copy);
+      ASSERT_TRUE(next.ok) << next.problem;
+      EXPECT_EQ(temp.read("copy/home/staty.txt"), carried);
+      EXPECT_EQ(files_of(src / "algorithm"), files_of(copy / "algorithm"));
+      EXPECT_EQ(temp.read("copy/.stamp"), "2\n");
+      for (const auto& entry : fs::directory_iterator(copy)) {
+        std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "algorithm" || name == "home" || name == ".stamp" || name == ".lock")
+            << name;
+      }
+    }
+  }
+}
+
+#ifndef _WIN32
+// What the launcher makes in a copy is the user's alone, whatever the umask
+// and whatever the source's permissions: folders 2750, files 640.
+TEST(OwnCopy, EverythingMadeInACopyKeepsOthersOut) {
+  TempTree temp;
+  make_source(temp, "src", {"A"}, {});
+  temp.write("src/.stamp", "1\n");
+  fs::permissions(temp.root() / "src/home/oprogramie.txt", fs::perms::all);
+  mode_t before = umask(0);
+  launcher::CopyOutcome outcome =
+      launcher::update_copy(temp.root() / "src", true, temp.root() / "copy");
+  umask(before);
+  ASSERT_TRUE(outcome.ok) << outcome.problem;
+  for (const auto& entry : fs::recursive_directory_iterator(temp.root() / "copy")) {
+    auto mode = entry.symlink_status().permissions();
+    bool folder = entry.is_directory();
+    SCOPED_TRACE(entry.path().string());
+    if (entry.path().filename() == ".lock") {
+      EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write);
+    } else if (folder) {
+      EXPECT_EQ(mode, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::set_gid);
+    } else {
+      EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+  }
+}
+
+// A link planted in a copy (where only someone who could write there could
+// plant it) is never followed: the launcher writes nothing through it.
+TEST(OwnCopy, ALinkInTheCopyIsNeverWrittenThrough) {
+  TempTree temp;
+  make_source(temp, "src", {"A"}, {});
+  temp.write("src/.stamp", "1\n");
+  temp.write("elsewhere/staty.txt", "mine\n");
+  fs::create_directories(temp.root() / "copy/home");
+  fs::create_symlink(temp.root() / "elsewhere/staty.txt", temp.root() / "copy/home/staty.txt");
+  launcher::CopyOutcome outcome =
+      launcher::update_copy(temp.root() / "src", true, temp.root() / "copy");
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(temp.read("elsewhere/staty.txt"), "mine\n");
 }
 #endif
 

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 #include <string>
 
+#include "launcher/system.h"
 #include "support/temp_tree.h"
 #include "text/file_name.h"
 
@@ -186,6 +191,79 @@ TEST(PlaceRule, TwoTreesOfOneNameGetTwoCopies) {
   EXPECT_EQ(launcher::copy_name("/a/klasa"), launcher::copy_name("/a/klasa/"));
   EXPECT_EQ(launcher::copy_name("/a/klasa").substr(0, 6), "klasa-");
 }
+
+// A class folder, or a pupil's folder in it, that would not keep the marks
+// private and whole is not used: the profile is, with one line saying why.
+TEST(PlaceRule, AnUnfitClassFolderSendsThePupilToTheProfile) {
+  for (bool class_unfit : {true, false}) {
+    SCOPED_TRACE(class_unfit ? "the class folder" : "the pupil's folder");
+    TempTree temp;
+    fs::path root = temp.root();
+    make_tree(temp, "shipped");
+    fs::create_directories(root / "class");
+    launcher::PlaceSetup setup;
+    setup.cwd = root;
+    setup.shipped = root / "shipped";
+    setup.data_folder = root / "data";
+    setup.class_dir = root / "class";
+    setup.user = "uczen";
+    std::vector<fs::path> asked;
+    setup.class_folder_problem = [&](const fs::path& folder) {
+      asked.push_back(folder);
+      return class_unfit ? std::string("W FOLDERZE KLASY ZLE") : std::string();
+    };
+    setup.own_folder_problem = [&](const fs::path& folder) {
+      asked.push_back(folder);
+      return std::string("FOLDER NIE NALEZY DO CIEBIE");
+    };
+    Place place = launcher::choose_place(setup, Protection().check());
+    EXPECT_EQ(place.kind, Place::Kind::kOwnCopy);
+    EXPECT_EQ(place.folder, root / "data/algorytmy");
+    ASSERT_EQ(place.notes.size(), 1u);
+    EXPECT_EQ(place.notes[0],
+              std::string(class_unfit ? "W FOLDERZE KLASY ZLE" : "FOLDER NIE NALEZY DO CIEBIE") +
+                  ": TWOJE ZAZNACZENIA SA ZAPISYWANE W " + text::name_of(root / "data/algorytmy"));
+    std::vector<fs::path> want = {root / "class"};
+    if (!class_unfit) want.push_back(root / "class/uczen");
+    EXPECT_EQ(asked, want);
+  }
+}
+
+#ifndef _WIN32
+// The checks themselves, on real folders: a class folder that others may
+// write without the sticky bit; a pupil's folder that is a link, another
+// user's, or writable by others.
+TEST(FolderChecks, WhatMakesAFolderUnfitForAPupilsMarks) {
+  TempTree temp;
+  fs::path root = temp.root();
+  using launcher::sys::class_folder_problem;
+  using launcher::sys::own_folder_problem;
+  fs::create_directories(root / "class");
+  fs::permissions(root / "class", fs::perms::all);
+  EXPECT_NE(class_folder_problem(root / "class").find("STICKY"), std::string::npos);
+  fs::permissions(root / "class", fs::perms::all | fs::perms::sticky_bit);
+  EXPECT_EQ(class_folder_problem(root / "class"), "");
+  // The setup the guide gives: others may make folders, not list them.
+  fs::permissions(root / "class", static_cast<fs::perms>(03773));
+  EXPECT_EQ(class_folder_problem(root / "class"), "");
+  EXPECT_NE(class_folder_problem(root / "missing"), "");
+
+  EXPECT_EQ(own_folder_problem(root / "class/nobody-yet"), "");
+  fs::create_directories(root / "class/mine");
+  fs::permissions(root / "class/mine", static_cast<fs::perms>(02750));
+  EXPECT_EQ(own_folder_problem(root / "class/mine"), "");
+  fs::permissions(root / "class/mine", static_cast<fs::perms>(0770));
+  EXPECT_NE(own_folder_problem(root / "class/mine").find("INNI MOGA PISAC"), std::string::npos);
+  fs::create_directory_symlink(root / "class/mine", root / "class/link");
+  EXPECT_NE(own_folder_problem(root / "class/link").find("DOWIAZANIEM"), std::string::npos);
+  if (geteuid() == 0) {
+    fs::create_directories(root / "class/theirs");
+    ASSERT_EQ(chown((root / "class/theirs").c_str(), 65534, 65534), 0);
+    EXPECT_NE(own_folder_problem(root / "class/theirs").find("NIE NALEZY DO CIEBIE"),
+              std::string::npos);
+  }
+}
+#endif
 
 TEST(ClassDirSetting, TheVariableElseTheFirstLineOfTheFile) {
   using launcher::class_dir_setting;

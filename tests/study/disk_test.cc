@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,10 +22,12 @@
 #endif
 #endif
 
+#include "support/failing_disk.h"
 #include "support/temp_tree.h"
 
 namespace {
 
+using testing_support::FailingDisk;
 using testing_support::TempTree;
 
 #ifdef _WIN32
@@ -132,6 +136,85 @@ TEST(DiskReplace, AFailedSaveRemovesNothing) {
   std::filesystem::create_directories(tree.root() / "home" / "staty.txt");
   EXPECT_FALSE(disk::replace("home/staty.txt", "1 2\r\n"));
   EXPECT_TRUE(tree.exists(gone));
+}
+
+// Every call a save makes may fail, on either route: the save then says so
+// and the file holds the old content (the new one only when the last close
+// failed, which tells of nothing undone), or it says it saved and holds the
+// new one; and nothing of the save is left beside the file.
+TEST(DiskReplace, AnyCallThatFailsLeavesTheOldContentOrTheNew) {
+  const std::string old_bytes = "0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n";
+  const std::string new_bytes = "1 0 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n";
+  for (bool in_place : {false, true}) {
+    for (int call = 0; call < FailingDisk::kCalls; ++call) {
+      auto kind = static_cast<FailingDisk::Call>(call);
+      int calls = 0;
+      {
+        // One save with nothing failed, to count the calls of this kind.
+        TempTree tree;
+        tree.write("home/staty.txt", old_bytes);
+        if (in_place) std::filesystem::create_hard_link("home/staty.txt", "second-name");
+        FailingDisk counting;
+        ASSERT_TRUE(disk::replace("home/staty.txt", new_bytes));
+        calls = counting.seen(kind);
+      }
+      for (int nth = 1; nth <= calls; ++nth) {
+        SCOPED_TRACE(std::string(in_place ? "in place" : "by rename") + ", " +
+                     FailingDisk::kNames[call] + " " + std::to_string(nth));
+        TempTree tree;
+        tree.write("home/staty.txt", old_bytes);
+        if (in_place) std::filesystem::create_hard_link("home/staty.txt", "second-name");
+        bool saved;
+        {
+          FailingDisk failing(kind, nth);
+          saved = disk::replace("home/staty.txt", new_bytes);
+          EXPECT_TRUE(failing.failed());
+        }
+        std::string now = tree.read("home/staty.txt");
+        if (saved || (kind == FailingDisk::kClose && now == new_bytes)) {
+          EXPECT_EQ(now, new_bytes);
+        } else {
+          EXPECT_EQ(now, old_bytes);
+        }
+        EXPECT_EQ(names_in(tree.root() / "home"), std::vector<std::string>{"staty.txt"});
+        if (in_place) {
+          EXPECT_EQ(tree.read("second-name"), tree.read("home/staty.txt"));
+        }
+      }
+    }
+  }
+}
+
+// The save's turn: the bytes the file holds when it comes are read under
+// it, and a turn another save holds all the while fails the save, busy.
+TEST(DiskSave, ReadsTheFileUnderItsTurnAndTellsABusyTurn) {
+  TempTree tree;
+  tree.write("home/staty.txt", "1 2\r\n");
+  {
+    disk::Save save("home/staty.txt");
+    ASSERT_TRUE(save.ready());
+    ASSERT_TRUE(save.old_bytes());
+    EXPECT_EQ(*save.old_bytes(), "1 2\r\n");
+    // A second save of the same file waits for this one's turn, in vain.
+    disk::Save second("home/staty.txt");
+    EXPECT_EQ(second.state(), disk::Save::State::kBusy);
+    EXPECT_FALSE(second.commit("0 2\r\n"));
+    EXPECT_TRUE(save.commit("0 0 2\r\n"));
+  }
+  EXPECT_EQ(tree.read("home/staty.txt"), "0 0 2\r\n");
+  disk::Save none("home/other.txt");
+  EXPECT_TRUE(none.ready());
+  EXPECT_FALSE(none.old_bytes());
+  {
+    // On the in-place route (a second name), where nothing else is tried.
+    std::filesystem::create_hard_link("home/staty.txt", "second-name");
+    FailingDisk failing(FailingDisk::kWrite, 1);
+    disk::Save save("home/staty.txt");
+    ASSERT_TRUE(save.ready());
+    EXPECT_FALSE(save.commit("1 2\r\n"));
+    EXPECT_EQ(save.failure(), "injected: " + std::string(std::strerror(EIO)));
+  }
+  EXPECT_EQ(tree.read("home/staty.txt"), "0 0 2\r\n");
 }
 
 #ifndef _WIN32

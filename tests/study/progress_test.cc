@@ -5,17 +5,20 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "study/globals.h"
 #include "study/progress_file.h"
+#include "support/failing_disk.h"
 #include "support/temp_tree.h"
 #include "text/line_breaks.h"
 
 namespace {
 
+using testing_support::FailingDisk;
 using testing_support::TempTree;
 
 #ifdef _WIN32
@@ -223,6 +226,124 @@ TEST(ProgressFile, SaveLeavesNoTemporaryFileBehind) {
   }
   EXPECT_EQ(files, 1);
   EXPECT_EQ(tree.read("home/staty.txt"), "1 2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+}
+
+TEST(ProgressMerge, ThisCopysChangesGoOverWhatTheFileHoldsNow) {
+  struct Case {
+    const char* name;
+    const char *base, *theirs, *mine, *merged;
+  };
+  const Case cases[] = {
+      {"nobody else saved", "0 0 2\n2\n2\n2\n2\n2\n", "0 0 2\n2\n2\n2\n2\n2\n",
+       "1 0 2\n2\n2\n2\n2\n2\n", "1 0 2\n2\n2\n2\n2\n2\n"},
+      {"both marked, other algorithms", "0 0 2\n2\n2\n2\n2\n2\n", "0 1 2\n2\n2\n2\n2\n2\n",
+       "1 0 2\n2\n2\n2\n2\n2\n", "1 1 2\n2\n2\n2\n2\n2\n"},
+      {"an unmark here, a mark there", "1 1 2\n2\n2\n2\n2\n2\n", "1 1 2\n1 2\n2\n2\n2\n2\n",
+       "0 1 2\n2\n2\n2\n2\n2\n", "0 1 2\n1 2\n2\n2\n2\n2\n"},
+      {"both changed one mark: this copy's stands", "0 2\n2\n2\n2\n2\n2\n", "5 2\n2\n2\n2\n2\n2\n",
+       "1 2\n2\n2\n2\n2\n2\n", "1 2\n2\n2\n2\n2\n2\n"},
+      // Rows grown here with unlearned marks (the list screen does that)
+      // take nothing from the other copy's marks.
+      {"a row grown here", "2\n2\n2\n2\n2\n2\n", "0 0 1 2\n2\n2\n2\n2\n2\n",
+       "1 0 0 0 2\n2\n2\n2\n2\n2\n", "1 0 1 2\n2\n2\n2\n2\n2\n"},
+      {"a mark beyond the file's row", "0 2\n2\n2\n2\n2\n2\n", "2\n2\n2\n2\n2\n2\n",
+       "0 0 1 2\n2\n2\n2\n2\n2\n", "0 0 1 2\n2\n2\n2\n2\n2\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgressTable base = {}, theirs = {}, mine = {}, merged = {};
+    load_text(c.base, base);
+    load_text(c.theirs, theirs);
+    load_text(c.mine, mine);
+    load_text(c.merged, merged);
+    merge_changes(base, theirs, mine);
+    EXPECT_EQ(format_rows(mine), format_rows(merged));
+  }
+}
+
+// What a school's network share does now and then: the read of the progress
+// file fails. The list shows what could be read, but no toggle saves that
+// table over the file; the next good load takes the marks back.
+TEST(ProgressFile, ATableNotReadWholeIsNeverSavedOverTheFile) {
+  const std::string seven = "1 1 1 0 2\r\n1 1 2\r\n1 2\r\n1 2\r\n2\r\n2\r\n";
+  struct Case {
+    const char* name;
+    FailingDisk::Call call;
+    int error;
+  };
+  const Case cases[] = {{"open: EIO", FailingDisk::kOpenToRead, EIO},
+                        {"open: EACCES", FailingDisk::kOpenToRead, EACCES},
+                        {"open: ENFILE", FailingDisk::kOpenToRead, ENFILE},
+                        {"read: EIO", FailingDisk::kRead, EIO}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempTree tree;
+    tree.write("home/staty.txt", seven);
+    {
+      FailingDisk failing(c.call, 1, c.error);
+      EXPECT_FALSE(tabela());
+      EXPECT_TRUE(failing.failed());
+    }
+    toggle_mark(t, 0, 4);
+    EXPECT_TRUE(is_marked(t, 0, 4));  // the screen shows the toggle
+    save_progress();
+    EXPECT_EQ(tree.read("home/staty.txt"), seven);
+    EXPECT_FALSE(plik.is_open());
+    // The next opening of a list reads again, and saves work again.
+    EXPECT_TRUE(tabela());
+    toggle_mark(t, 0, 4);
+    save_progress();
+    EXPECT_EQ(tree.read("home/staty.txt"), "1 1 1 1 2\r\n1 1 2\r\n1 2\r\n1 2\r\n2\r\n2\r\n");
+  }
+  // No file at all is a tree where nothing is learned yet: saved.
+  TempTree fresh;
+  std::filesystem::create_directory("home");
+  EXPECT_TRUE(tabela());
+  toggle_mark(t, 1, 1);
+  save_progress();
+  EXPECT_EQ(fresh.read("home/staty.txt"), "2\r\n1 2\r\n2\r\n2\r\n2\r\n2\r\n");
+}
+
+// Two copies of the program in one tree (two windows): each save keeps the
+// marks the other saved since this one read the file.
+TEST(ProgressFile, MarksAnotherCopySavedMeanwhileAreKept) {
+  TempTree tree;
+  tree.write("home/staty.txt", "0 0 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n");
+  ASSERT_TRUE(tabela());
+  tree.write("home/staty.txt", "0 1 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n");  // the other copy
+  toggle_mark(t, 0, 1);
+  save_progress();
+  EXPECT_EQ(tree.read("home/staty.txt"), "1 1 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n");
+  // And the other copy's unmark later goes over this one's mark alone.
+  tree.write("home/staty.txt", "1 0 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n");
+  toggle_mark(t, 1, 1);
+  save_progress();
+  EXPECT_EQ(tree.read("home/staty.txt"), "1 0 0 2\r\n1 2\r\n2\r\n2\r\n2\r\n2\r\n");
+}
+
+// A save whose turn another program held all the while writes nothing,
+// but the mark stays: shown, kept through the next load, and written by the
+// next save.
+TEST(ProgressFile, AMarkWhoseTurnNeverCameIsWrittenByTheNextSave) {
+  TempTree tree;
+  tree.write("home/staty.txt", "0 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n");
+  ASSERT_TRUE(tabela());
+  toggle_mark(t, 0, 1);
+  {
+    FailingDisk busy(FailingDisk::kTakeTurn, 1);
+    save_progress();
+    EXPECT_TRUE(busy.failed());
+  }
+  EXPECT_EQ(tree.read("home/staty.txt"), "0 0 2\r\n0 2\r\n2\r\n2\r\n2\r\n2\r\n");
+  EXPECT_TRUE(t_pending);
+  tree.write("home/staty.txt", "0 0 2\r\n1 2\r\n2\r\n2\r\n2\r\n2\r\n");  // another copy
+  ASSERT_TRUE(tabela());
+  EXPECT_TRUE(is_marked(t, 0, 1));
+  EXPECT_TRUE(is_marked(t, 1, 1));
+  toggle_mark(t, 0, 2);
+  save_progress();
+  EXPECT_FALSE(t_pending);
+  EXPECT_EQ(tree.read("home/staty.txt"), "1 1 2\r\n1 2\r\n2\r\n2\r\n2\r\n2\r\n");
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ bool repair_progress(const std::string& root, std::vector<std::string>& report,
                 left + "; try again";
       return false;
     case disk::Save::State::kFailed:
-      problem = "cannot read " + path + left;
+      problem = "cannot open " + path + " to rewrite it: " + save.failure() + left;
       return false;
   }
   if (save.old_bytes()) {
