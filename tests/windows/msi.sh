@@ -126,8 +126,8 @@ lnk_has() {
 # under_program_menu MSI DIRECTORY: the directory is ProgramMenuFolder or
 # one inside it, by the Directory table's parents.
 under_program_menu() {
-  local dir=$2 step
-  for step in 1 2 3 4 5 6 7 8; do
+  local dir=$2
+  for _ in 1 2 3 4 5 6 7 8; do
     [ "$dir" = ProgramMenuFolder ] && return 0
     dir=$(rows "$1" Directory | awk -F '\t' -v d="$dir" '$1 == d { print $2 }')
     [ -n "$dir" ] || return 1
