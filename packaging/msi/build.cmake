@@ -26,6 +26,14 @@ foreach(tool wixl wixl-heat msibuild msiinfo)
   endif()
 endforeach()
 
+# The database's strings are Windows-1250 (Codepage in algorytmy.wxs.in).
+# Until a database names the code page of its strings, msitools converts
+# them with the one libgsf guesses from WINDOWS_LANGUAGE or the locale, and
+# wixl 0.101 names none (its Codepage reaches the summary only, and a letter
+# the guess lacks crashes it): every tool runs with Polish's, Windows-1250,
+# and _ForceCodepage below names it in the database.
+set(ENV{WINDOWS_LANGUAGE} pl)
+
 # wixl takes only paths relative to the folder it runs in: every command
 # runs in the staging folder.
 function(run)
@@ -58,10 +66,10 @@ set(PROJECT_VERSION ${VERSION})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/algorytmy.wxs.in ${STAGE}/algorytmy.wxs @ONLY)
 file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/installed ${STAGE}/installed)
 
-# Every staged file but the launcher, whose component (with the Start-menu
-# entry) algorytmy.wxs.in writes itself.
+# Every staged file but the launcher and the checker, whose components
+# (with their Start-menu entries) algorytmy.wxs.in writes itself.
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/root/*)
-list(REMOVE_ITEM files root/algorytmy.exe)
+list(REMOVE_ITEM files root/algorytmy.exe root/algorytmy-check.exe)
 list(SORT files)
 list(JOIN files "\n" listing)
 file(WRITE ${STAGE}/files.txt "${listing}\n")
@@ -72,17 +80,35 @@ run(${WIXL} -a x64 -D Root=root -D Marker=installed -D Win64=yes -o algorytmy.ms
     algorytmy.wxs tree.wxs)
 
 # What wixl leaves out:
+# - the code page of the database's strings, Windows-1250 (a database
+#   without one is read in the code page of the machine it is installed on);
+# - the product's language in the summary's Template, where Windows
+#   Installer wants it (wixl writes 1033 there whatever Language says);
 # - the class folder's component is installed only when CLASSDIR is set;
 # - that component sets the machine's environment variable
 #   ALGORYTMY_CLASSDIR, which the launcher reads, to CLASSDIR, and removes
 #   it again with the program (Windows Installer's Environment table: "="
 #   set at install, "-" removed at removal, "*" for the whole machine);
-# - the Start-menu entry points at the launcher's file (wixl makes every
-#   shortcut an advertised one, which starts through the feature instead);
 # - the older version is removed before the newer is installed, as WiX's
 #   MajorUpgrade does by default (wixl schedules it after InstallFinalize);
 # - CLASSDIR reaches the part of the install that runs elevated.
 set(msi ${STAGE}/algorytmy.msi)
+file(WRITE ${STAGE}/_ForceCodepage.idt "\r\n\r\n1250\t_ForceCodepage\r\n")
+run(${MSIBUILD} ${msi} -i _ForceCodepage.idt)
+execute_process(COMMAND ${MSIINFO} export ${msi} Property OUTPUT_VARIABLE rows)
+execute_process(COMMAND ${MSIINFO} suminfo ${msi} OUTPUT_VARIABLE summary)
+if(NOT rows MATCHES "\nProductLanguage\t([0-9]+)")
+  message(FATAL_ERROR "build.cmake: no ProductLanguage in the Property table")
+endif()
+set(language ${CMAKE_MATCH_1})
+# msibuild -s sets the subject, the author and the template together.
+if(NOT summary MATCHES "\nSubject: ([^\n]*)\nAuthor: ([^\n]*)\n")
+  message(FATAL_ERROR "build.cmake: no subject and author in the summary")
+endif()
+set(subject "${CMAKE_MATCH_1}")
+set(author "${CMAKE_MATCH_2}")
+# run() passes its arguments on as a list: the template's ";" escaped.
+run(${MSIBUILD} ${msi} -s "${subject}" "${author}" "x64\;${language}")
 run(${MSIBUILD} ${msi} -q
     "UPDATE `Component` SET `Condition` = 'CLASSDIR' WHERE `Component` = 'ClassDir'")
 file(WRITE ${STAGE}/Environment.idt
@@ -96,16 +122,14 @@ run(${MSIBUILD} ${msi} -q
 run(${MSIBUILD} ${msi} -q
     "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnvironmentStrings', 5200)")
 run(${MSIBUILD} ${msi} -q
-    "UPDATE `Shortcut` SET `Target` = '[#Launcher]' WHERE `Shortcut` = 'StartMenuEntry'")
-run(${MSIBUILD} ${msi} -q
     "UPDATE `InstallExecuteSequence` SET `Sequence` = 1401 WHERE `Action` = 'RemoveExistingProducts'")
 set(secure "WIX_DOWNGRADE_DETECTED\\;WIX_UPGRADE_DETECTED\\;CLASSDIR\\;GIVEN_CLASSDIR")
 run(${MSIBUILD} ${msi} -q
     "UPDATE `Property` SET `Value` = '${secure}' WHERE `Property` = 'SecureCustomProperties'")
 
 # An UPDATE that matches no row succeeds: each change is read back.
-foreach(check "Component;ClassDir\t[^\t]*\t[^\t]*\t[^\t]*\tCLASSDIR\t"
-              "Shortcut;StartMenuEntry\t[^\t]*\t[^\t]*\t[^\t]*\t\\[#Launcher\\]"
+foreach(check "_ForceCodepage;\n1250\t_ForceCodepage"
+              "Component;ClassDir\t[^\t]*\t[^\t]*\t[^\t]*\tCLASSDIR\t"
               "InstallExecuteSequence;RemoveExistingProducts\t\t1401"
               "InstallExecuteSequence;WriteEnvironmentStrings\t\t5200"
               "Environment;ClassDirVariable\t=-\\*ALGORYTMY_CLASSDIR\t\\[CLASSDIR\\]\tClassDir"
@@ -118,6 +142,12 @@ foreach(check "Component;ClassDir\t[^\t]*\t[^\t]*\t[^\t]*\tCLASSDIR\t"
     message(FATAL_ERROR "build.cmake: the change of the ${table} table did not take")
   endif()
 endforeach()
+execute_process(COMMAND ${MSIINFO} suminfo ${msi} OUTPUT_VARIABLE summary)
+if(NOT summary MATCHES "\nSubject: ([^\n]*)\nAuthor: ([^\n]*)\n.*\nTemplate: ([^\n]*)\n"
+   OR NOT CMAKE_MATCH_1 STREQUAL subject OR NOT CMAKE_MATCH_2 STREQUAL author
+   OR NOT CMAKE_MATCH_3 STREQUAL "x64;${language}")
+  message(FATAL_ERROR "build.cmake: the change of the summary did not take")
+endif()
 
 file(RENAME ${msi} ${OUT})
 message(STATUS "made ${OUT}")

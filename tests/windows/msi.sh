@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The MSI as a school deploys it, under wine. Pupil A's prefix is a fresh
-# machine: a silent install, the files, the entry in the list of installed
-# programs, the Start-menu entry, whose target is started from another
-# folder; a mark made there shows at the next start. Pupil B (a second
-# prefix, so another profile) starts the same installed launcher and has
-# marks of their own. Then an upgrade to a newer MSI, built here from this
+# The MSI as a school deploys it, under wine. First its tables: a
+# per-machine install whose Start-menu entries go to the all-users Start
+# menu, non-advertised, and its texts in Windows-1250. Pupil A's prefix is a
+# fresh machine: a silent install, the files, the entry in the list of
+# installed programs, the Start-menu entries, whose targets are started from
+# another folder; a mark made there shows at the next start. Another account
+# on A's machine, who did not install, opens the entry through the shell.
+# Pupil B (a second prefix, so another profile) starts the same installed
+# launcher and has marks of their own. Then an upgrade to a newer MSI, built here from this
 # one's files with lists reordered, an algorithm inserted and one removed:
 # every remaining mark stays on its title. CLASSDIR reaches the launcher and
 # is kept by an upgrade. A silent removal takes the program and leaves every
@@ -46,7 +49,9 @@ on() {
   shift
   WINEPREFIX="$work/pupil-$pupil" "$@"
 }
-appdata() { echo "$work/pupil-$1/drive_c/users/$user/AppData/Roaming"; }
+# appdata PUPIL [ACCOUNT]: the roaming profile of the account (by default
+# the one running this) on the pupil's machine.
+appdata() { echo "$work/pupil-$1/drive_c/users/${2:-$user}/AppData/Roaming"; }
 # session PUPIL NAME KEYS PROGRAM [FOLDER]: starts PROGRAM (a Unix path) as
 # the pupil in FOLDER (by default an empty folder of its own), KEYS piped;
 # the output is in $work/NAME.out, the exit status in $work/NAME.status.
@@ -59,8 +64,11 @@ session() {
   echo "$status" > "$work/$name.status"
 }
 status_of() { cat "$work/$1.status"; }
+# rows MSI TABLE: the table's rows, without the three lines of its head
+# (msiinfo gives the strings as UTF-8, read in the database's code page).
+rows() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }
 # msi_property MSI NAME: a value from the MSI's Property table.
-msi_property() { msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v n="$2" '$1 == n { print $2 }'; }
+msi_property() { rows "$1" Property | awk -F '\t' -v n="$2" '$1 == n { print $2 }'; }
 # display_version PUPIL CODE: the version the list of installed programs shows.
 display_version() {
   on "$1" wine reg query "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$2" \
@@ -78,13 +86,87 @@ class_dir() {
     2> /dev/null | tr -d '\r' | sed -n 's/^ *ALGORYTMY_CLASSDIR *REG_[A-Z_]* *//p')
   if [ "$kept" = "$given" ]; then echo "$given"; else echo "differ: [$kept] [$given]"; fi
 }
+# The Start-menu entries: name, the installed file each starts, its
+# arguments and its description (Polish letters that Windows-1252 lacks,
+# so that a database read in another code page shows).
+entries=(
+  "algorytmy|algorytmy.exe||Nauka algorytmów: czytanie, oznaczanie, pisanie z pamięci"
+  "algorytmy – raport klasy (pomoc)|algorytmy-check.exe|--help|Jak sprawdzić, czego nauczyła się klasa: algorytmy-check --report"
+)
+all_users_menu="drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+own_menu="drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+# start_menu_entry PUPIL NAME: the entry NAME on the pupil's machine, in the
+# all-users Start menu, where Windows puts it for a per-machine install, or
+# in the installing account's, where wine's msi puts it: it makes
+# ProgramMenuFolder the user's whatever ALLUSERS says (the tables, checked
+# first, are what Windows goes by).
 start_menu_entry() {
-  find "$work/pupil-$1/drive_c" -path '*/Start Menu/Programs/algorytmy.lnk' | head -1
+  local folder
+  for folder in "$all_users_menu" "$own_menu"; do
+    if [ -f "$work/pupil-$1/$folder/$2.lnk" ]; then
+      echo "$work/pupil-$1/$folder/$2.lnk"
+      return
+    fi
+  done
+}
+# Every shortcut on the pupil's machine, by name.
+shortcuts() { find "$work/pupil-$1/drive_c" -name '*.lnk' -printf '%f\n' | sort; }
+# lnk_target PUPIL LNK: the file the shortcut starts, as a Unix path.
+lnk_target() {
+  local target
+  target=$(strings -a "$2" | grep -m1 -E '^[A-Z]:\\.*\.exe$' || true)
+  [ -z "$target" ] || on "$1" winepath -u "$target" 2> /dev/null
+}
+# lnk_has LNK TEXT: the shortcut holds TEXT as UTF-16, as Windows Installer
+# wrote it from the database.
+lnk_has() {
+  od -An -tx1 -v "$1" | tr -d ' \n' |
+    grep -q "$(printf '%s' "$2" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -d ' \n')"
+}
+# under_program_menu MSI DIRECTORY: the directory is ProgramMenuFolder or
+# one inside it, by the Directory table's parents.
+under_program_menu() {
+  local dir=$2
+  for _ in 1 2 3 4 5 6 7 8; do
+    [ "$dir" = ProgramMenuFolder ] && return 0
+    dir=$(rows "$1" Directory | awk -F '\t' -v d="$dir" '$1 == d { print $2 }')
+    [ -n "$dir" ] || return 1
+  done
+  return 1
 }
 
 version=$(msi_property "$msi" ProductVersion)
 code=$(msi_property "$msi" ProductCode)
 check "the MSI carries the version and a product code" test -n "$version" -a -n "$code"
+
+# --- The tables, as Windows Installer reads them.
+check "per machine: ALLUSERS=1, so ProgramMenuFolder is the all-users Start menu" \
+  test "$(msi_property "$msi" ALLUSERS)" = 1
+check "the strings in Windows-1250, the product Polish" \
+  test "$(msiinfo export "$msi" _ForceCodepage | tr -d '\r' | sed -n 3p)" = $'1250\t_ForceCodepage' \
+  -a "$(msi_property "$msi" ProductLanguage)" = 1045
+check "an older version refused in Polish, then in English" \
+  test "$(rows "$msi" LaunchCondition | awk -F '\t' '$1 == "NOT WIX_DOWNGRADE_DETECTED" { print $2 }')" = \
+  "Zainstalowana jest już nowsza wersja programu algorytmy. / A newer version of algorytmy is already installed."
+check "as many shortcuts as Start-menu entries" test "$(rows "$msi" Shortcut | wc -l)" -eq "${#entries[@]}"
+# shortcut_field NAME FIELD: a field of the Shortcut table's row NAME (2
+# the directory, 5 the target, 6 the arguments, 7 the description, 12 the
+# working folder).
+shortcut_field() { rows "$msi" Shortcut | awk -F '\t' -v n="$1" -v f="$2" '$3 == n { print $f }'; }
+for entry in "${entries[@]}"; do
+  IFS='|' read -r name file arguments description <<< "$entry"
+  target_key=$(shortcut_field "$name" 5)
+  key=${target_key#"[#"}
+  key=${key%"]"}
+  check "shortcut \"$name\": in the Start menu" \
+    under_program_menu "$msi" "$(shortcut_field "$name" 2)"
+  check "shortcut \"$name\": starts $file itself, not through its feature" \
+    test "[#$key]" = "$target_key" -a \
+    "$(rows "$msi" File | awk -F '\t' -v k="$key" '$1 == k { sub(/.*\|/, "", $3); print $3 }')" = "$file"
+  check "shortcut \"$name\": arguments, description and working folder" \
+    test "$(shortcut_field "$name" 6)" = "$arguments" -a \
+    "$(shortcut_field "$name" 7)" = "$description" -a "$(shortcut_field "$name" 12)" = INSTALLDIR
+done
 
 # --- Pupil A's machine: the silent install.
 new_pupil a
@@ -103,14 +185,22 @@ check "installed: the checker and the read-me" test -f "$pf/algorytmy-check.exe"
 check "no class folder without CLASSDIR" test -z "$(class_dir a)"
 check "listed among the installed programs" test "$(installed_names a)" = algorytmy
 check "listed with its version" test "$(display_version a "$code")" = "$version"
-lnk=$(start_menu_entry a)
-check "a Start-menu entry" test -n "$lnk"
+check "the Start-menu entries and no other shortcut" test "$(shortcuts a)" = \
+  "$(for entry in "${entries[@]}"; do echo "${entry%%|*}.lnk"; done | sort)"
+for entry in "${entries[@]}"; do
+  IFS='|' read -r name file arguments description <<< "$entry"
+  entry_lnk=$(start_menu_entry a "$name")
+  check "Start-menu entry \"$name\" installed" test -n "$entry_lnk"
+  [ -n "$entry_lnk" ] || continue
+  check "... it starts the installed $file" test "$(lnk_target a "$entry_lnk")" -ef "$pf/$file"
+  [ -z "$arguments" ] || check "... with $arguments" lnk_has "$entry_lnk" "$arguments"
+  check "... its description, its Polish letters as written" lnk_has "$entry_lnk" "$description"
+done
+lnk=$(start_menu_entry a algorytmy)
 target=
-if [ -n "$lnk" ]; then
-  target=$(strings -a "$lnk" | grep -m1 -E '^[A-Z]:\\.*\.exe$' || true)
-  [ -z "$target" ] || target=$(on a winepath -u "$target" 2> /dev/null)
-fi
-check "the Start-menu entry starts the installed launcher" test "$target" -ef "$pf/algorytmy.exe"
+[ -z "$lnk" ] || target=$(lnk_target a "$lnk")
+IFS='|' read -r report_name _ report_arguments _ <<< "${entries[1]}"
+report_lnk=$(start_menu_entry a "$report_name")
 cp -a "$pf" "$work/installed.before"
 
 new_pupil b
@@ -147,6 +237,42 @@ session a a-second "$(every_list_keys)" "$target"
 } | sort -u > "$work/a.want"
 marked_titles "$work/a-second.out" > "$work/a.got"
 check "A's second start shows A's marks" cmp "$work/a.want" "$work/a.got"
+
+# The teacher's entry: the checker's help, and how to make the report.
+report=$work/report.out
+status=0
+if [ -n "$report_lnk" ]; then
+  (cd "$work" && on a timeout 60 wine "$(lnk_target a "$report_lnk")" "$report_arguments" \
+    < /dev/null > "$report" 2>&1) || status=$?
+fi
+check "the teacher's entry shows the checker's help, with the report" \
+  test -n "$report_lnk" -a "$status" -eq 0 -a -n "$(grep -a -- '--report TREE' "$report" 2> /dev/null)"
+
+# Another account on A's machine (a copy of it), who did not install,
+# opens the launcher's entry through the shell, as a double-click does; the
+# launcher makes that account's own copy. The shell does not wait for what
+# the shortcut starts: the copy is awaited, its stamp being written last.
+# wine makes the profile folders of the prefix's own account only, and
+# its shell opens no shortcut for an account without a Desktop folder.
+cp -a "$work/pupil-a" "$work/pupil-c"
+WINEPREFIX="$work/pupil-c" wineserver -p 2> /dev/null || true
+mkdir -p "$work/pupil-c/drive_c/users/ola/Desktop"
+ola_copy="$(appdata c ola)/algorytmy"
+status=0
+ola_lnk=$(start_menu_entry c algorytmy)
+if [ -n "$ola_lnk" ]; then
+  (cd "$work" && USER=ola on c timeout 60 wine start /unix "$ola_lnk" < /dev/null \
+    > "$work/c-start.out" 2>&1) || status=$?
+  for _ in $(seq 60); do
+    [ ! -s "$ola_copy/.stamp" ] || break
+    sleep 1
+  done
+fi
+check "another account opens the entry: exit status 0" test -n "$ola_lnk" -a "$status" -eq 0
+check "... and gets a copy of its own, in its own profile" \
+  test -s "$ola_copy/.stamp" -a -f "$ola_copy/algorithm/ALGORYTMY NA TEKSTACH/list.txt"
+check "... the installed folder as installed" \
+  diff -r "$work/installed.before" "$work/pupil-c/drive_c/Program Files/algorytmy"
 
 # Pupil B, another profile, starts the same installed launcher.
 session b b-first "$(every_list_keys)" "$target"
@@ -188,7 +314,8 @@ check "upgraded: the new lists installed" \
   test "$(title_of "$v1_1" 2)" = "ALGORYTM DODANY W NOWEJ WERSJI" -a \
   "$(cat "$pf/.stamp")" = "$(cat "$root/.stamp")"
 check "upgraded: still no progress file in Program Files" test ! -e "$pf/home/staty.txt"
-check "the Start-menu entry is still there" test -n "$(start_menu_entry a)"
+check "the Start-menu entries are still there" test "$(shortcuts a | wc -l)" -eq "${#entries[@]}" \
+  -a -n "$(start_menu_entry a algorytmy)"
 status=0
 on a wine msiexec /i "$msi" /qn > /dev/null 2>&1 || status=$?
 check "the older MSI does not go over the newer" \
@@ -236,7 +363,7 @@ on a wine msiexec /x "$msi2" /qn || status=$?
 check "silent removal: exit status 0" test "$status" -eq 0
 check "removed: the installed folder is gone" test ! -e "$pf"
 check "removed: gone from the list of installed programs" test -z "$(installed_names a)"
-check "removed: the Start-menu entry is gone" test -z "$(start_menu_entry a)"
+check "removed: the Start-menu entries are gone" test -z "$(shortcuts a)"
 on b wine msiexec /x "$msi2" /qn || true
 check "removed: ALGORYTMY_CLASSDIR is gone" test -z "$(class_dir b)"
 check "removed: A's marks kept" test -s "$copy_a/home/staty.txt" -a \
