@@ -1,27 +1,59 @@
-# The sources of the library algorytmy_core: everything but main(). The
-# program's build and the fuzz targets' build both take the list from here,
-# so a new source file is added in this one place. The platform's own
-# console and file system are chosen here too.
+# The sources of every library, one list a library, each a layer of the
+# program (docs/design.md): a new source file is added in this one place,
+# and every build (program, tests, fuzzing, Windows) gets it. The
+# platform's own units are chosen here, one a platform.
 set(ALGORYTMY_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../src)
-set(ALGORYTMY_CORE_SOURCES
-  console/console.cc
-  console/stream_console.cc
+set(ALGORYTMY_TOOLS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tools)
+if(WIN32)
+  set(platform win32)
+else()
+  set(platform posix)
+endif()
+
+# text: bytes, lines, line breaks, file names.
+set(ALGORYTMY_TEXT_SOURCES
   text/text_input.cc
   text/line_breaks.cc
+  text/file_name_${platform}.cc
+  text/arguments_${platform}.cc
+)
+# system: the file system's calls, locks, processes, signals, the console
+# window.
+set(ALGORYTMY_SYSTEM_SOURCES
+  system/disk.cc
+  system/disk_${platform}.cc
+  system/lock_${platform}.cc
+  system/process_${platform}.cc
+  system/window_${platform}.cc
+  console/signals_${platform}.cc
+)
+# console: the console phrases the screens use.
+set(ALGORYTMY_CONSOLE_SOURCES
+  console/console.cc
+  console/stream_console.cc
+  console/console_${platform}.cc
+)
+# study: the content tree, its files, the progress table and the saves.
+set(ALGORYTMY_STUDY_SOURCES
   study/text_file.cc
   study/temp_name.cc
   study/disk_save.cc
   study/globals.cc
   study/content.cc
   study/list_file.cc
-  study/progress.cc
-  study/progress_file.cc
-  study/carry_marks.cc
   study/lists.cc
   study/file_read.cc
   study/titles_record.cc
-  system/disk.cc
+  study/progress.cc
+  study/progress_file.cc
+  study/carry_marks.cc
+)
+# exercise: normalising and scoring.
+set(ALGORYTMY_EXERCISE_SOURCES
   exercise/scoring.cc
+)
+# screens: one unit a screen, and the menu loop.
+set(ALGORYTMY_SCREENS_SOURCES
   screens/menu.cc
   screens/proba.cc
   screens/main_menu.cc
@@ -30,19 +62,11 @@ set(ALGORYTMY_CORE_SOURCES
   screens/algorytm.cc
   screens/information.cc
 )
-if(WIN32)
-  list(APPEND ALGORYTMY_CORE_SOURCES console/console_win32.cc system/disk_win32.cc
-       system/lock_win32.cc system/process_win32.cc console/signals_win32.cc
-       system/window_win32.cc text/file_name_win32.cc text/arguments_win32.cc)
-else()
-  list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc system/disk_posix.cc
-       system/lock_posix.cc system/process_posix.cc console/signals_posix.cc
-       system/window_posix.cc text/file_name_posix.cc text/arguments_posix.cc)
-endif()
-list(TRANSFORM ALGORYTMY_CORE_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
-
-# The sources of the launcher's library: everything of the launcher but its
-# main(). Its unit tests link it too.
+# cli: the tools' one command-line parser.
+set(ALGORYTMY_CLI_SOURCES
+  cli/command_line.cc
+)
+# launcher: everything of the launcher but its main().
 set(ALGORYTMY_LAUNCHER_SOURCES
   launcher/files.cc
   launcher/copy_tree.cc
@@ -50,17 +74,13 @@ set(ALGORYTMY_LAUNCHER_SOURCES
   launcher/place.cc
   launcher/follow_titles.cc
   launcher/own_copy.cc
+  launcher/system_${platform}.cc
 )
-if(WIN32)
-  list(APPEND ALGORYTMY_LAUNCHER_SOURCES launcher/system_win32.cc)
-else()
-  list(APPEND ALGORYTMY_LAUNCHER_SOURCES launcher/system_posix.cc)
-endif()
-list(TRANSFORM ALGORYTMY_LAUNCHER_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
+foreach(layer TEXT SYSTEM CONSOLE STUDY EXERCISE SCREENS CLI LAUNCHER)
+  list(TRANSFORM ALGORYTMY_${layer}_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
+endforeach()
 
-# The sources of the checker's library: everything of algorytmy-check but
-# its main(). Its own build and the repair's fuzz target take them from here.
-set(ALGORYTMY_TOOLS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tools)
+# check: the checker's rules, the tree's check and the repair.
 set(ALGORYTMY_CHECK_SOURCES
   check/findings.cc
   check/text_scan.cc
@@ -70,10 +90,18 @@ set(ALGORYTMY_CHECK_SOURCES
   check/progress_rules.cc
   check/tree.cc
   check/repair.cc
-  check/report.cc
-  check/report_text.cc
-  check/report_html.cc
-  check/report_cli.cc
+)
+# report: the class report and its three forms.
+set(ALGORYTMY_REPORT_SOURCES
+  report/report.cc
+  report/text.cc
+  report/html.cc
+  report/command.cc
+)
+# The command line of algorytmy-check, over both.
+set(ALGORYTMY_CHECK_CLI_SOURCES
   check/cli.cc
 )
-list(TRANSFORM ALGORYTMY_CHECK_SOURCES PREPEND ${ALGORYTMY_TOOLS_DIR}/)
+foreach(layer CHECK REPORT CHECK_CLI)
+  list(TRANSFORM ALGORYTMY_${layer}_SOURCES PREPEND ${ALGORYTMY_TOOLS_DIR}/)
+endforeach()

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "launcher/files.h"
 #include "launcher/follow_titles.h"
 #include "launcher/layout.h"
@@ -43,9 +44,6 @@ constexpr const char* kUsage =
     "      --version  print the version and exit\n"
     "See algorytmy(1).\n";
 
-// What a wrong command line ends with, after the message.
-constexpr const char* kTryHelp = "Try 'algorytmy --help' for more information.\n";
-
 void say(std::string_view line) { std::cerr << "algorytmy: " << line << "\n"; }
 
 // Ends the launcher with `status`; a window that Explorer opened for it
@@ -61,45 +59,26 @@ int finish(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // GNU fashion, as algorytmy-check: --help and --version are answered
-  // wherever they stand (the first of them decides); any other argument is
-  // a mistake, named with a pointer to --help.
   window::exact_output();
-  const std::vector<std::string> args = text::arguments(argc, argv);
-  std::optional<std::string_view> answer, wrong_option, operand;
-  bool options_end = false;
-  for (const std::string& text : args) {
-    std::string_view arg = text;
-    if (!options_end && arg == "--") {
-      options_end = true;
-    } else if (!options_end && arg.size() > 1 && arg[0] == '-') {
-      if (answer) continue;
-      if (arg == "-h" || arg == "--help" || arg == "--version") {
-        answer = arg;
-      } else if (!wrong_option) {
-        wrong_option = arg;
-      }
-    } else if (!operand) {
-      operand = arg;
-    }
-  }
-  if (answer == "--version") {
+  // The tools' one parser: --help and --version answered wherever they
+  // stand; the launcher takes no other option and no operand.
+  const cli::CommandLine line = cli::parse(text::arguments(argc, argv), {});
+  if (line.answer == cli::CommandLine::Answer::kVersion) {
     std::cout << "algorytmy " << ALGORYTMY_VERSION << "\n";
     return 0;
   }
-  if (answer) {
+  if (line.answer == cli::CommandLine::Answer::kHelp) {
     std::cout << kUsage;
     return 0;
   }
-  if (wrong_option) {
-    say("unknown option '" + std::string(*wrong_option) + "'");
-    std::cerr << kTryHelp;
-    return finish(2);
+  std::string wrong = line.error;
+  if (wrong.empty() && !line.operands.empty()) {
+    wrong = "unexpected argument '" + line.operands.front() + "'";
   }
-  if (operand) {
-    say("unexpected argument '" + std::string(*operand) + "'");
-    std::cerr << kTryHelp;
-    return finish(2);
+  if (!wrong.empty()) {
+    say(wrong);
+    std::cerr << cli::try_help("algorytmy") << "\n";
+    return finish(cli::kUsageStatus);
   }
 
   fs::path own_folder = launcher::sys::own_path().parent_path();

@@ -1,6 +1,6 @@
 // The report's command line: the bad inputs, each with its line and exit
 // status while the others are still reported, and the forms it writes.
-#include "check/report.h"
+#include "report/report.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "check/fixture_tree.h"
-#include "check/report_cli.h"
-#include "check/report_format.h"
+#include "report/command.h"
+#include "report/format.h"
 #include "report_support.h"
 #include "support/temp_tree.h"
 
@@ -55,36 +55,36 @@ TEST(ReportBadInput, EachSaysItsLineAndTheRestIsReported) {
     std::string err;
     std::vector<std::string> pupils;
   } cases[] = {
-      {"all well", {}, {"klasa"}, check::kReportClean, "", {"ala"}},
+      {"all well", {}, {"klasa"}, report::kReportClean, "", {"ala"}},
       {"a progress file and a pupil's folder named directly",
        {{"ewa.txt", good}, {"inni/olek/home/staty.txt", good}, {"inni/piotr/home/staty.txt", good}},
        {"klasa", "ewa.txt", "inni/olek/", "inni/piotr/home/staty.txt"},
-       check::kReportClean,
+       report::kReportClean,
        "",
        {"ala", "ewa", "olek", "piotr"}},
       {"a path that does not exist",
        {},
        {"brak", "klasa"},
-       check::kReportSkipped,
+       report::kReportSkipped,
        "algorytmy-check: brak: no such file or folder\n",
        {"ala"}},
       {"pupil folders without a progress file",
        {{"klasa/bartek/home", "<dir>"}, {"klasa/notatki", "<dir>"}},
        {"klasa"},
-       check::kReportSkipped,
+       report::kReportSkipped,
        "algorytmy-check: klasa/bartek/home/staty.txt: no progress file: pupil bartek skipped\n"
        "algorytmy-check: klasa/notatki/home/staty.txt: no progress file: pupil notatki skipped\n",
        {"ala"}},
       {"a progress file that is a folder",
        {{"klasa/cyryl/home/staty.txt", "<dir>"}},
        {"klasa"},
-       check::kReportSkipped,
+       report::kReportSkipped,
        "algorytmy-check: klasa/cyryl/home/staty.txt: not a plain file: pupil cyryl skipped\n",
        {"ala"}},
       {"a broken progress file, reported as the program reads it",
        {{"klasa/dorota/home/staty.txt", "1 x 2\r\n"}},
        {"klasa"},
-       check::kReportReadDifferently,
+       report::kReportReadDifferently,
        "algorytmy-check: klasa/dorota/home/staty.txt:1: pupil dorota is reported with the marks "
        "the list screens show, which differ from what the file holds: \"x\" is not an integer "
        "the program can read: it stops reading the file there; row 1 (ALGORYTMY NA LICZBACH "
@@ -93,7 +93,7 @@ TEST(ReportBadInput, EachSaysItsLineAndTheRestIsReported) {
       {"rows that do not agree with the lists",
        {{"klasa/edek/home/staty.txt", "1 1 1 2\r\n" + crlf_lines("0 0 2", kTopicCount - 1)}},
        {"klasa"},
-       check::kReportReadDifferently,
+       report::kReportReadDifferently,
        "algorytmy-check: klasa/edek/home/staty.txt:1: pupil edek is reported with the marks the "
        "list screens show, which differ from what the file holds: row 1 (ALGORYTMY NA LICZBACH "
        "CALKOWITYCH) has 3 marks but its list names 2 algorithms: the marks of algorithm 3 are "
@@ -102,20 +102,20 @@ TEST(ReportBadInput, EachSaysItsLineAndTheRestIsReported) {
       {"two pupils of the same name",
        {{"inna/ala/home/staty.txt", good}},
        {"klasa", "inna"},
-       check::kReportSkipped,
+       report::kReportSkipped,
        "algorytmy-check: inna/ala/home/staty.txt: pupil ala skipped: a pupil of that name is "
        "reported already, from klasa/ala/home/staty.txt\n",
        {"ala"}},
       {"an empty class",
        {{"pusta", "<dir>"}, {"pusta/.ukryty", "<dir>"}},
        {"klasa", "pusta"},
-       check::kReportSkipped,
+       report::kReportSkipped,
        "algorytmy-check: pusta: an empty class: no pupil folders in it, and no home/staty.txt\n",
        {"ala"}},
       {"a skip outweighs a broken file",
        {{"klasa/dorota/home/staty.txt", "1 0 2 2 2 2 2 2 7\r\n"}},
        {"klasa", "brak"},
-       check::kReportSkipped,
+       report::kReportSkipped,
        "algorytmy-check: klasa/dorota/home/staty.txt:1: pupil dorota is reported with the marks "
        "the list screens show, which differ from what the file holds: text after the last row: "
        "the program reads 6 rows and never reads this (and 5 more errors)\n"
@@ -154,7 +154,7 @@ TEST(ReportBadInput, AProgressFileThatCannotBeRead) {
   tree.write("klasa/bartek/home/staty.txt", crlf_lines("0 0 2", kTopicCount));
   fs::permissions("klasa/bartek/home/staty.txt", fs::perms::none);
   Outcome got = run({"--report", ".", "klasa", "--csv", "-"});
-  EXPECT_EQ(got.status, check::kReportSkipped);
+  EXPECT_EQ(got.status, report::kReportSkipped);
   EXPECT_EQ(got.err,
             "algorytmy-check: klasa/bartek/home/staty.txt: cannot be read (check its "
             "permissions): pupil bartek skipped\n");
@@ -168,8 +168,8 @@ TEST(ReportBadInput, NoReportAtAll) {
   } cases[] = {
       {{"--report", "nie-ma", "klasa"}, "algorytmy-check: nie-ma: no such folder\n"},
       {{"--report", "."}, "algorytmy-check: --report needs a tree and at least one pupil"},
-      {{"--report", ".", "klasa", "--csv"}, "algorytmy-check: --csv needs a file name\n"},
-      {{"--report", ".", "klasa", "--pdf", "x"}, "algorytmy-check: unknown option --pdf"},
+      {{"--report", ".", "klasa", "--csv"}, "algorytmy-check: option '--csv' needs a value\n"},
+      {{"--report", ".", "klasa", "--pdf", "x"}, "algorytmy-check: unknown option '--pdf'\n"},
       {{"--report", ".", "klasa", "--html", "nie/ma/raport.html"},
        "algorytmy-check: nie/ma/raport.html: cannot be written\n"},
   };
@@ -178,7 +178,7 @@ TEST(ReportBadInput, NoReportAtAll) {
     TempTree tree;
     write_class(tree);
     Outcome got = run(c.args);
-    EXPECT_EQ(got.status, check::kReportFailed);
+    EXPECT_EQ(got.status, report::kReportFailed);
     EXPECT_TRUE(got.err.starts_with(c.err_start)) << got.err;
   }
 }
@@ -187,7 +187,7 @@ TEST(ReportForms, FilesAreWrittenAndTheTerminalTableIsLeftOut) {
   TempTree tree;
   write_class(tree);
   Outcome got = run({"--report", ".", "klasa", "--csv", "r.csv", "--html", "r.html"});
-  EXPECT_EQ(got.status, check::kReportClean);
+  EXPECT_EQ(got.status, report::kReportClean);
   EXPECT_EQ(got.out, "");
   EXPECT_EQ(csv_names(tree.read("r.csv")), std::vector<std::string>{"ala"});
   std::string page = tree.read("r.html");
@@ -221,11 +221,11 @@ TEST(ReportForms, TerminalTableFitsEightyColumnsLeastLearnedFirst) {
   TempTree tree;
   write_awkward_class(tree);
   Outcome got = run({"--report", ".", "klasa"});
-  EXPECT_EQ(got.status, check::kReportClean) << got.err;
+  EXPECT_EQ(got.status, report::kReportClean) << got.err;
   std::size_t at = 0;
   for (std::size_t end; (end = got.out.find('\n', at)) != std::string::npos; at = end + 1) {
     std::string line = got.out.substr(at, end - at);
-    EXPECT_LE(check::text_columns(line), 79) << line;
+    EXPECT_LE(report::text_columns(line), 79) << line;
   }
   // Sorted by name; a long name cut; each topic's count, total, percentage.
   std::size_t ola = got.out.find("\nOla & Ala                 0/3");
@@ -273,8 +273,8 @@ TEST(ReportText, ShownTextKeepsUtf8AndMarksEveryOtherByte) {
       {"\xED\xA0\x80", "???"},  // a surrogate
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
   };
-  for (const Case& c : cases) EXPECT_EQ(check::shown_text(c.in), c.out) << c.in;
-  EXPECT_EQ(check::text_columns("Żółw"), 4);
+  for (const Case& c : cases) EXPECT_EQ(report::shown_text(c.in), c.out) << c.in;
+  EXPECT_EQ(report::text_columns("Żółw"), 4);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ class FailingDisk : public os::Disk {
     kCalls,
   };
   static constexpr const char* kNames[kCalls] = {
-      "open to read", "read", "open existing", "take turn", "create", "write",
-      "cut",          "flush", "close",        "rename",    "make folder"};
+      "open to read", "read",  "open existing", "take turn", "create",     "write",
+      "cut",          "flush", "close",         "rename",    "make folder"};
 
   // Fails the `nth` call of kind `call` (0: none) with `error`.
   explicit FailingDisk(Call call = kCalls, int nth = 0, int error = EIO)
@@ -72,9 +72,7 @@ class FailingDisk : public os::Disk {
   bool write_at(os::File file, std::string_view bytes, long long at) override {
     return !fail(kWrite) && Disk::write_at(file, bytes, at);
   }
-  bool cut(os::File file, long long size) override {
-    return !fail(kCut) && Disk::cut(file, size);
-  }
+  bool cut(os::File file, long long size) override { return !fail(kCut) && Disk::cut(file, size); }
   bool flush(os::File file) override { return !fail(kFlush) && Disk::flush(file); }
   bool close(os::File file) override {
     // A failed close still gives the file up, as close(2) does.

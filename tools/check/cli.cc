@@ -1,13 +1,18 @@
 #include "check/cli.h"
 
+#include <array>
+
 #include "check/findings.h"
 #include "check/repair.h"
-#include "check/report_cli.h"
 #include "check/tree.h"
+#include "cli/command_line.h"
+#include "report/command.h"
 
 namespace check {
 
 namespace {
+
+constexpr const char* kTool = "algorytmy-check";
 
 constexpr const char* kUsage =
     "usage: algorytmy-check [--strict] [TREE]\n"
@@ -29,58 +34,84 @@ constexpr const char* kUsage =
     "Exit status: 0 no errors, 1 errors found (or the repair failed),\n"
     "2 the tree cannot be read or the command line is wrong.\n";
 
-// What a wrong command line ends with, after the message.
-constexpr const char* kTryHelp = "Try 'algorytmy-check --help' for more information.\n";
+constexpr std::array<cli::Option, 6> kOptions = {{{"--strict", false},
+                                                  {"--repair-progress", false},
+                                                  {"--report", false},
+                                                  {"--csv", true},
+                                                  {"--html", true},
+                                                  {"--class", true}}};
+
+// The first option of `names` given, or empty.
+std::string_view first_of(const cli::CommandLine& line,
+                          std::initializer_list<std::string_view> names) {
+  for (const auto& [given, value] : line.options) {
+    for (std::string_view name : names) {
+      if (given == name) return given;
+    }
+  }
+  return {};
+}
+
+// What is wrong with the command line beyond what the parser tells: the
+// options that go only with --report or only without it, the operands.
+std::string what_is_wrong(const cli::CommandLine& line) {
+  if (!line.error.empty()) return line.error;
+  if (line.has("--report")) {
+    if (std::string_view other = first_of(line, {"--strict", "--repair-progress"});
+        !other.empty()) {
+      return "option '" + std::string(other) + "' does not go with --report";
+    }
+    if (line.operands.size() < 2) return "--report needs a tree and at least one pupil or class";
+    return "";
+  }
+  if (std::string_view other = first_of(line, {"--csv", "--html", "--class"}); !other.empty()) {
+    return "option '" + std::string(other) + "' goes only with --report";
+  }
+  if (line.operands.size() > 1) return "give one tree only";
+  return "";
+}
 
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         std::string_view version) {
-  // --help and --version are answered before anything else is looked at.
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
-      out << kUsage;
-      return kExitClean;
-    }
-    if (arg == "--version") {
-      out << "algorytmy-check " << version << "\n";
-      return kExitClean;
-    }
+  const cli::CommandLine line = cli::parse(args, kOptions);
+  if (line.answer == cli::CommandLine::Answer::kHelp) {
+    out << kUsage;
+    return kExitClean;
   }
-  // The class report has a command line of its own.
-  if (is_report(args)) return run_report(args, out, err);
-  bool strict = false, repair = false;
-  std::string root;
-  bool have_root = false;
-  for (const std::string& arg : args) {
-    if (arg == "--strict") {
-      strict = true;
-    } else if (arg == "--repair-progress") {
-      repair = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      err << "algorytmy-check: unknown option '" << arg << "'\n" << kTryHelp;
-      return kExitUnreadable;
-    } else if (have_root) {
-      err << "algorytmy-check: give one tree only\n" << kTryHelp;
-      return kExitUnreadable;
-    } else {
-      root = arg;
-      have_root = true;
-    }
+  if (line.answer == cli::CommandLine::Answer::kVersion) {
+    out << kTool << " " << version << "\n";
+    return kExitClean;
+  }
+  if (std::string wrong = what_is_wrong(line); !wrong.empty()) {
+    err << kTool << ": " << wrong << "\n" << cli::try_help(kTool) << "\n";
+    return cli::kUsageStatus;
   }
 
+  if (line.has("--report")) {
+    report::ReportRequest request;
+    request.tree = line.operands.front();
+    request.paths.assign(line.operands.begin() + 1, line.operands.end());
+    request.csv = line.value("--csv").value_or("");
+    request.html = line.value("--html").value_or("");
+    request.class_name = line.value("--class");
+    return report::run_report(request, out, err);
+  }
+
+  const std::string root = line.operands.empty() ? "" : line.operands.front();
   std::string problem;
   if (!tree_is_readable(root, problem)) {
-    err << "algorytmy-check: " << problem << "\n";
+    err << kTool << ": " << problem << "\n";
     return kExitUnreadable;
   }
 
-  if (repair) {
+  if (line.has("--repair-progress")) {
     std::vector<std::string> report;
     bool ok = repair_progress(root, report, problem);
-    for (const std::string& line : report) out << line << "\n";
+    for (const std::string& changed : report) out << changed << "\n";
     if (!ok) {
-      err << "algorytmy-check: " << problem << "\n";
+      err << kTool << ": " << problem << "\n";
       return kExitFindings;
     }
     return kExitClean;
@@ -96,7 +127,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << shown << ": " << count_of(findings.errors(), "error", "errors") << ", "
         << count_of(findings.warnings(), "warning", "warnings") << "\n";
   }
-  bool failed = findings.errors() > 0 || (strict && findings.warnings() > 0);
+  bool failed = findings.errors() > 0 || (line.has("--strict") && findings.warnings() > 0);
   return failed ? kExitFindings : kExitClean;
 }
 

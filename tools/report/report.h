@@ -12,7 +12,7 @@
 #include "study/content.h"
 #include "study/progress.h"
 
-namespace check {
+namespace report {
 
 // The lists of a content tree as the list screens show them.
 struct ReportTree {
@@ -70,4 +70,4 @@ std::string shown_text(const std::string& bytes);
 // The number of characters of `text` (valid UTF-8).
 int text_columns(const std::string& text);
 
-}  // namespace check
+}  // namespace report

@@ -1,4 +1,4 @@
-#include "check/report.h"
+#include "report/report.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,7 +12,7 @@
 #include "study/lists.h"
 #include "text/file_name.h"
 
-namespace check {
+namespace report {
 
 namespace fs = std::filesystem;
 
@@ -94,7 +94,7 @@ class Gatherer {
 
   // The pupil `name` whose progress file is `file`.
   void pupil(const std::string& file, const std::string& name) {
-    FileRead read = read_file(file);
+    FileRead read = check::read_file(file);
     switch (read.state) {
       case FileState::kMissing:
         skip(file + ": no progress file: pupil " + name + " skipped");
@@ -116,19 +116,19 @@ class Gatherer {
     }
     // The marks as the program's load reads them, and the checker's
     // judgement of the file against the tree's lists.
-    ProgressRead progress = read_progress(read.bytes);
-    Findings findings;
-    check_progress(file, read.bytes, report_.tree.counts, findings);
+    check::ProgressRead progress = check::read_progress(read.bytes);
+    check::Findings findings;
+    check::check_progress(file, read.bytes, report_.tree.counts, findings);
     if (findings.errors() > 0) judge(file, name, findings);
     report_.pupils.push_back({name, file, shown_marks(report_.tree, progress.table)});
   }
 
   // One line for a progress file the program reads differently from what
   // it holds: the checker's first error, and how many more there are.
-  void judge(const std::string& file, const std::string& name, const Findings& findings) {
-    const Finding* first = nullptr;
-    for (const Finding& f : findings.items()) {
-      if (f.severity == Severity::kError) {
+  void judge(const std::string& file, const std::string& name, const check::Findings& findings) {
+    const check::Finding* first = nullptr;
+    for (const check::Finding& f : findings.items()) {
+      if (f.severity == check::Severity::kError) {
         first = &f;
         break;
       }
@@ -141,7 +141,7 @@ class Gatherer {
                        "the file holds: " +
                        message;
     if (findings.errors() > 1) {
-      text += " (and " + count_of(findings.errors() - 1, "more error", "more errors") + ")";
+      text += " (and " + check::count_of(findings.errors() - 1, "more error", "more errors") + ")";
     }
     report_.problems.push_back({std::move(text), false});
   }
@@ -226,4 +226,4 @@ int text_columns(const std::string& text) {
   return n;
 }
 
-}  // namespace check
+}  // namespace report

@@ -1,8 +1,8 @@
 // The printable page of the class report: one HTML file with its style
 // inside, no script and no link, so that it opens and prints anywhere.
-#include "check/report_format.h"
+#include "report/format.h"
 
-namespace check {
+namespace report {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::string format_html(const ClassReport& report, const std::string& tree,
   return out;
 }
 
-}  // namespace check
+}  // namespace report

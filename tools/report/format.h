@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "check/report.h"
+#include "report/report.h"
 
-namespace check {
+namespace report {
 
 // The table for an 80-column terminal, in the program's Polish upper-case
 // ASCII: one row a pupil with the count learned in each topic, the total
@@ -39,4 +39,4 @@ int learned_total(const Pupil& pupil);
 int listed_in(const ReportTree& tree, int topic);
 int listed_total(const ReportTree& tree);
 
-}  // namespace check
+}  // namespace report

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "check/report_format.h"
+#include "report/format.h"
 #include "text/byte_order_mark.h"
 
-namespace check {
+namespace report {
 
 namespace {
 
@@ -176,4 +176,4 @@ std::string format_csv(const ClassReport& report) {
   return out;
 }
 
-}  // namespace check
+}  // namespace report
