@@ -71,3 +71,22 @@ set(ALGORYTMY_CHECK_SOURCES
   check/cli.cc
 )
 list(TRANSFORM ALGORYTMY_CHECK_SOURCES PREPEND ${ALGORYTMY_TOOLS_DIR}/)
+
+# The sources of the tools' translations, the library algorytmy_i18n: the
+# language choice (the rule, and the platform's settings), the plural rule,
+# the catalogue's lookup, tr() and trn(), the formatter. The table of
+# po/pl.po is generated at build time (cmake/catalogue.cmake). The tools
+# link it; the program does not.
+set(ALGORYTMY_I18N_SOURCES
+  i18n/language.cc
+  i18n/plural.cc
+  i18n/catalogue.cc
+  i18n/translate.cc
+  i18n/format.cc
+)
+if(WIN32)
+  list(APPEND ALGORYTMY_I18N_SOURCES i18n/language_win32.cc)
+else()
+  list(APPEND ALGORYTMY_I18N_SOURCES i18n/language_posix.cc)
+endif()
+list(TRANSFORM ALGORYTMY_I18N_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
