@@ -27,11 +27,18 @@ function(need)
   endforeach()
 endfunction()
 
+# The tool `v` names, as a path or a name on PATH.
 function(need_tool v name)
-  if("${${v}}" MATCHES "NOTFOUND$" OR NOT EXISTS "${${v}}")
+  set(tool "${${v}}")
+  if(NOT tool MATCHES "NOTFOUND$" AND NOT EXISTS "${tool}")
+    find_program(tool_path NAMES "${tool}" NO_CACHE)
+    set(tool "${tool_path}")
+  endif()
+  if(tool MATCHES "NOTFOUND$" OR NOT EXISTS "${tool}")
     message(FATAL_ERROR "${name} of GNU gettext is missing (${${v}}): "
                         "bash scripts/install-deps.sh i18n installs it")
   endif()
+  set(${v} "${tool}" PARENT_SCOPE)
 endfunction()
 
 # The arguments of i18n::format() that `text` (a .po string) takes, by their
@@ -163,6 +170,13 @@ function(check_message key)
     set(problems "${problems}  ${name} ${found}\n" PARENT_SCOPE)
   endif()
 endfunction()
+
+# Paths given relative to the folder the script runs in.
+foreach(v CATALOGUE ROOT WORK)
+  if(DEFINED ${v})
+    get_filename_component(${v} "${${v}}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+endforeach()
 
 if(MODE STREQUAL "msgfmt")
   need(MSGFMT CATALOGUE)

@@ -145,9 +145,10 @@ TEST_F(ProcessEnvironment, TheVariablesOfTheProcessDecide) {
 TEST_F(ProcessEnvironment, WithoutTheVariablesThePlatformDecides) {
 #ifdef _WIN32
   LANGID ui = GetUserDefaultUILanguage();
-  std::printf("the user's UI language: 0x%04x\n", static_cast<unsigned>(ui));
-  EXPECT_EQ(i18n::system_language(),
-            PRIMARYLANGID(ui) == LANG_POLISH ? Language::polish : Language::english);
+  Language chosen = i18n::system_language();
+  std::printf("the user's UI language: 0x%04x, so %s\n", static_cast<unsigned>(ui),
+              chosen == Language::polish ? "Polish" : "English");
+  EXPECT_EQ(chosen, PRIMARYLANGID(ui) == LANG_POLISH ? Language::polish : Language::english);
 #else
   EXPECT_EQ(i18n::system_language(), Language::english);  // the C locale
 #endif
