@@ -16,7 +16,8 @@ Language language();
 // The message `english` in the language: its Polish form when the language
 // is Polish and po/pl.po has one, else `english` itself. The text returned
 // lives as long as the program (or as `english`), so it may be kept.
-// `english` is a string literal, so that the tests can find it.
+// `english` is a string literal, so that xgettext finds it for the test
+// that every marked message has its Polish form.
 const char* tr(const char* english);
 
 // The plural message `one`/`many` for the number n: in English `one` for

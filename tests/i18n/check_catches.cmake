@@ -118,7 +118,7 @@ elseif(CASE STREQUAL "msgfmt_lost_placeholder")
 msgid "Read %s of %s lines."
 msgstr "Przeczytano %s wierszy."
 ]])
-  set(expected "pl.po:[0-9]+: .*format specification")
+  set(expected "pl.po:[0-9]+: number of format.* does not match")
 else()
   message(FATAL_ERROR "no case ${CASE}")
 endif()
