@@ -105,3 +105,17 @@ set(ALGORYTMY_CHECK_CLI_SOURCES
 foreach(layer CHECK REPORT CHECK_CLI)
   list(TRANSFORM ALGORYTMY_${layer}_SOURCES PREPEND ${ALGORYTMY_TOOLS_DIR}/)
 endforeach()
+
+# i18n: the tools' translations: the language choice (the rule, and the
+# platform's settings), the plural rule, the catalogue's lookup, tr() and
+# trn(), the formatter. The table of po/pl.po is generated at build time
+# (cmake/catalogue.cmake). The tools link it; the program does not.
+set(ALGORYTMY_I18N_SOURCES
+  i18n/language.cc
+  i18n/plural.cc
+  i18n/catalogue.cc
+  i18n/translate.cc
+  i18n/format.cc
+  i18n/language_${platform}.cc
+)
+list(TRANSFORM ALGORYTMY_I18N_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)
