@@ -35,8 +35,8 @@ CommandLine parse(const std::vector<std::string>& args, std::span<const Option> 
     }
     if (arg == "--help" || arg == "-h" || arg == "--version") {
       if (line.answer == CommandLine::Answer::kNone) {
-        line.answer = arg == "--version" ? CommandLine::Answer::kVersion
-                                         : CommandLine::Answer::kHelp;
+        line.answer =
+            arg == "--version" ? CommandLine::Answer::kVersion : CommandLine::Answer::kHelp;
       }
       continue;
     }

@@ -222,7 +222,8 @@ TEST(PlaceRule, AnUnfitClassFolderSendsThePupilToTheProfile) {
     ASSERT_EQ(place.notes.size(), 1u);
     EXPECT_EQ(place.notes[0],
               std::string(class_unfit ? "W FOLDERZE KLASY ZLE" : "FOLDER NIE NALEZY DO CIEBIE") +
-                  ": TWOJE ZAZNACZENIA SA ZAPISYWANE W " + text::name_of(root / "data/algorytmy"));
+                  ": TWOJE ZAZNACZENIA SA ZAPISYWANE W " +
+                  text::name_of(root / "data" / "algorytmy"));
     std::vector<fs::path> want = {root / "class"};
     if (!class_unfit) want.push_back(root / "class/uczen");
     EXPECT_EQ(asked, want);
