@@ -49,8 +49,10 @@ inline void expect_findings(const check::Findings& findings, const std::vector<E
     const Expected& e = expected[i];
     EXPECT_EQ(f.line, e.line) << describe(findings);
     EXPECT_EQ(f.severity == check::Severity::kError ? 'E' : 'W', e.severity) << describe(findings);
-    EXPECT_NE(f.message.find(e.needle), std::string::npos) << "wanted \"" << e.needle << "\" in:\n"
-                                                           << describe(findings);
+    // The message as shown: with its advice behind it.
+    const std::string shown = f.message + (f.advice.empty() ? "" : "; " + f.advice);
+    EXPECT_NE(shown.find(e.needle), std::string::npos) << "wanted \"" << e.needle << "\" in:\n"
+                                                       << describe(findings);
     if (!e.path.empty()) {
       EXPECT_EQ(f.path, e.path) << describe(findings);
     }

@@ -34,7 +34,8 @@ TEST(ListRules, EachRuleOnASmallFile) {
        "10\nA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n",
        {{1, 'E',
          "\"10\" is out of range: a topic holds 0 to 9 algorithms; the list shows 10 "
-         "titles, and no key chooses title 10"}}},
+         "titles, and no key chooses title 10; to add an algorithm to a full topic, put it in "
+         "the place of one that goes"}}},
       {"twelve", "12\nA\n", {{1, 'E', "the list shows only the first 10 titles"}}},
       {"negative",
        "-1\n",

@@ -135,9 +135,8 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
          t.write(texts + "/2.txt", "x = a / b;\n");
        },
        {{2, 'W', "not in upper case", texts + "/list.txt"}, {1, 'W', "cuts", texts + "/2.txt"}}},
-      {"progress file missing",
-       [](const TempTree&) { fs::remove("home/staty.txt"); },
-       {{0, 'E', "progress file is missing", "home/staty.txt"}}},
+      // A fresh tree, as the packages ship it: no marks yet.
+      {"progress file missing", [](const TempTree&) { fs::remove("home/staty.txt"); }, {}},
       {"progress file is a folder",
        [](const TempTree&) {
          fs::remove("home/staty.txt");
@@ -166,8 +165,7 @@ TEST(TreeCheck, EachBrokenTreeGivesItsFinding) {
        {{0, 'E', "information file is missing", "home/oprogramie.txt"}}},
       {"home missing",
        [](const TempTree&) { fs::remove_all("home"); },
-       {{0, 'E', "progress file is missing", "home/staty.txt"},
-        {0, 'E', "information file is missing", "home/oprogramie.txt"},
+       {{0, 'E', "information file is missing", "home/oprogramie.txt"},
         {0, 'E', "information file is missing", "home/oautorze.txt"}}},
       {"huge algorithm file",
        [&](const TempTree& t) { t.write(numeric + "/1.txt", crlf_lines("a;", 1'000'000)); },

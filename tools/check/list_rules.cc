@@ -55,9 +55,16 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
   }
   out.count = usable_count(count);
   if (!out.count) {
+    // Too many: the author meant to add one to a full topic.
+    std::string advice =
+        count.value > kMaxAlgorithms
+            ? "to add an algorithm to a full topic, put it in the place of one that goes: its "
+              "text over that file, its title in that line (docs/content.md)"
+            : "";
     findings.error(path, count_line,
                    "the count " + in_quotes(count_text, 30) + " is out of range: a topic holds " +
-                       kAlgorithmRange + " algorithms; " + out_of_range(count));
+                       kAlgorithmRange + " algorithms; " + out_of_range(count),
+                   advice);
   }
   out.choosable = std::min(count.titles, kMaxAlgorithms);
 

@@ -234,9 +234,13 @@ void check_tree(const std::string& root, Findings& findings) {
   }
   check_stray_topics(root, findings);
 
-  if (std::optional<std::string> bytes = read_for_check(
-          root, kProgressPath, "progress file", "the program reads no marks from it", findings)) {
-    check_progress(kProgressPath, *bytes, counts, findings);
+  // No progress file is a fresh tree, as the packages ship it: the program
+  // shows no marks and makes the file at the first mark.
+  if (read_file(tree_path(root, kProgressPath)).state != FileState::kMissing) {
+    if (std::optional<std::string> bytes = read_for_check(
+            root, kProgressPath, "progress file", "the program reads no marks from it", findings)) {
+      check_progress(kProgressPath, *bytes, counts, findings);
+    }
   }
   const std::pair<const char*, int> information[] = {{kAboutProgramPath, kAboutProgramLines},
                                                      {kAboutAuthorPath, kAboutAuthorLines}};
