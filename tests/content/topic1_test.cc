@@ -81,14 +81,18 @@ inline ::std::div_t div(int a, int b) {
 namespace deep {
 std::vector<const int*> frames;  // the calls under way, the outermost first
 std::size_t deepest = 0;
-bool step(const int* frame, bool condition) {
-  if (!frames.empty() && frames.back() == frame) return condition;  // the same call goes on
+const int* last = nullptr;  // the frame whose loop tested its condition last
+void enter(const int* frame) {
   const auto at = std::find(frames.rbegin(), frames.rend(), frame);
   if (at == frames.rend())
     frames.push_back(frame);
   else
     frames.erase(at.base(), frames.end());
   deepest = std::max(deepest, frames.size());
+  last = frame;
+}
+bool step(const int* frame, bool condition) {
+  if (frame != last) enter(frame);  // most tests go on in the same call
   return condition;
 }
 // clang-format off
@@ -98,9 +102,13 @@ bool step(const int* frame, bool condition) {
 #undef while
 
 // How many calls deep sorting the whole of t goes.
-std::size_t depthOfSorting(std::vector<int>& t) {
+void restart() {
   frames.clear();
   deepest = 0;
+  last = nullptr;
+}
+std::size_t depthOfSorting(std::vector<int>& t) {
+  restart();
   sortujSzybko(t, 0, static_cast<int>(t.size()) - 1);
   return deepest;
 }
@@ -497,8 +505,7 @@ TEST(Sortowanie_Szybkie, AtMostLog2NPlusOneCallsDeep) {
   // and what lies outside it stays put.
   V t = organPipe(50200);
   const V before = t;
-  deep::frames.clear();
-  deep::deepest = 0;
+  deep::restart();
   deep::sortujSzybko(t, 100, 50099);
   EXPECT_LE(deep::deepest, std::bit_width(50000u));
   EXPECT_TRUE(std::is_sorted(t.begin() + 100, t.begin() + 50100));
