@@ -37,13 +37,15 @@ namespace a7 {
 namespace a8 {
 #include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/8.txt"
 }
+// The bucket sort calls the insertion sort, which comes in front of it.
 namespace a9 {
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/6.txt"
 #include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/9.txt"
-}
+}  // namespace a9
 
-// The two forms of min and max once more, with every `if` they run
-// counted: each of their ifs compares two elements, so the count is the
-// number of comparisons their comments promise.
+// The min and max once more, with every `if` it runs counted: each of its
+// ifs compares two elements, so the count is the number of comparisons its
+// comment promises.
 namespace counted {
 long long comparisons = 0;
 // clang-format off
@@ -52,15 +54,12 @@ long long comparisons = 0;
 namespace a3 {
 #include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/3.txt"
 }
-namespace a9 {
-#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/9.txt"
-}
 #undef if
 }  // namespace counted
 
 // The binary search and the quick sort once more, with every halving they
-// do recorded: the list of prawy - lewy, step by step (the search) or call
-// by call (the sort), in order.
+// do recorded: the list of prawy - lewy, step by step (the search) or
+// partition by partition (the sort), in order.
 namespace traced {
 std::vector<int> calls;
 namespace std {
@@ -73,6 +72,47 @@ inline ::std::div_t div(int a, int b) {
 #include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/2.txt"
 #include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/8.txt"
 }  // namespace traced
+
+// The quick sort once more, with the calls under way followed: every loop
+// of the file tests its condition in the frame of the call it runs in, and
+// the address of that call's `lewy` tells the calls apart. A frame not seen
+// before is a call one deeper; a frame further down the list has resumed,
+// so the calls above it have returned.
+namespace deep {
+std::vector<const int*> frames;  // the calls under way, the outermost first
+std::size_t deepest = 0;
+const int* last = nullptr;  // the frame whose loop tested its condition last
+void enter(const int* frame) {
+  const auto at = std::find(frames.rbegin(), frames.rend(), frame);
+  if (at == frames.rend())
+    frames.push_back(frame);
+  else
+    frames.erase(at.base(), frames.end());
+  deepest = std::max(deepest, frames.size());
+  last = frame;
+}
+bool step(const int* frame, bool condition) {
+  if (frame != last) enter(frame);  // most tests go on in the same call
+  return condition;
+}
+// clang-format off
+#define while(...) while (step(&lewy, __VA_ARGS__))
+// clang-format on
+#include "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)/8.txt"
+#undef while
+
+// How many calls deep sorting the whole of t goes.
+void restart() {
+  frames.clear();
+  deepest = 0;
+  last = nullptr;
+}
+std::size_t depthOfSorting(std::vector<int>& t) {
+  restart();
+  sortujSzybko(t, 0, static_cast<int>(t.size()) - 1);
+  return deepest;
+}
+}  // namespace deep
 
 namespace {
 
@@ -120,11 +160,8 @@ std::vector<Sorter> sorters() {
       {"wstawianie", [](V& t) { a6::sortujPrzezWstawianie(t); }, 2000},
       {"scalanie", [](V& t) { a7::sortujPrzezScalanie(t, 0, static_cast<int>(t.size()) - 1); },
        200000},
-      {"szybko",
-       [](V& t) {
-         if (!t.empty()) a8::sortujSzybko(t, 0, static_cast<int>(t.size()) - 1);
-       },
-       200000},
+      // the whole table as its comment says, the empty one too
+      {"szybko", [](V& t) { a8::sortujSzybko(t, 0, static_cast<int>(t.size()) - 1); }, 200000},
   };
 }
 
@@ -224,18 +261,6 @@ TEST(Sortowanie_Binarne, EachStepHalvesTheRange) {
   }
 }
 
-namespace {
-
-using MinMax = void (*)(const V&, int&, int&);
-struct MinMaxForm {
-  const char* name;
-  MinMax find;
-};
-const MinMaxForm kMinMaxForms[] = {{"parami", a3::znajdzMinMax},
-                                   {"naiwnie", a9::znajdzMinMaxNaiwnie}};
-
-}  // namespace
-
 TEST(Sortowanie_MinMax, KnownTables) {
   struct Case {
     V t;
@@ -253,30 +278,26 @@ TEST(Sortowanie_MinMax, KnownTables) {
       {{INT_MAX, INT_MIN}, INT_MIN, INT_MAX},
       {{0, 0, 0, 0, INT_MIN, 0, 0, 0, INT_MAX}, INT_MIN, INT_MAX},
   };
-  for (const MinMaxForm& form : kMinMaxForms) {
-    for (const Case& c : cases) {
-      int mini = 0, maks = 0;
-      form.find(c.t, mini, maks);
-      EXPECT_EQ(mini, c.mini) << form.name << " " << ::testing::PrintToString(c.t);
-      EXPECT_EQ(maks, c.maks) << form.name << " " << ::testing::PrintToString(c.t);
-    }
+  for (const Case& c : cases) {
+    int mini = 0, maks = 0;
+    a3::znajdzMinMax(c.t, mini, maks);
+    EXPECT_EQ(mini, c.mini) << ::testing::PrintToString(c.t);
+    EXPECT_EQ(maks, c.maks) << ::testing::PrintToString(c.t);
   }
 }
 
 TEST(Sortowanie_MinMax, ExtremesAtEveryPositionOddAndEvenSizes) {
-  for (const MinMaxForm& form : kMinMaxForms) {
-    for (int size = 1; size <= 12; ++size) {
-      for (int lo = 0; lo < size; ++lo) {
-        for (int hi = 0; hi < size; ++hi) {
-          if (lo == hi && size > 1) continue;
-          V t(size, 0);
-          t[hi] = 100;
-          t[lo] = size > 1 ? -100 : 100;
-          int mini = 0, maks = 0;
-          form.find(t, mini, maks);
-          EXPECT_EQ(mini, size > 1 ? -100 : 100) << form.name << " " << size << " " << lo;
-          EXPECT_EQ(maks, 100) << form.name << " " << size << " " << hi;
-        }
+  for (int size = 1; size <= 12; ++size) {
+    for (int lo = 0; lo < size; ++lo) {
+      for (int hi = 0; hi < size; ++hi) {
+        if (lo == hi && size > 1) continue;
+        V t(size, 0);
+        t[hi] = 100;
+        t[lo] = size > 1 ? -100 : 100;
+        int mini = 0, maks = 0;
+        a3::znajdzMinMax(t, mini, maks);
+        EXPECT_EQ(mini, size > 1 ? -100 : 100) << size << " " << lo;
+        EXPECT_EQ(maks, 100) << size << " " << hi;
       }
     }
   }
@@ -289,18 +310,16 @@ TEST(Sortowanie_MinMax, AgreesWithStdMinmaxElementOnRandomTables) {
     const V t = i % 2 ? randomVector(gen, size(gen), INT_MIN, INT_MAX)
                       : randomVector(gen, size(gen), -3, 3);
     const auto [lo, hi] = std::minmax_element(t.begin(), t.end());
-    for (const MinMaxForm& form : kMinMaxForms) {
-      int mini = 0, maks = 0;
-      form.find(t, mini, maks);
-      EXPECT_EQ(mini, *lo) << form.name << " " << ::testing::PrintToString(t);
-      EXPECT_EQ(maks, *hi) << form.name << " " << ::testing::PrintToString(t);
-    }
+    int mini = 0, maks = 0;
+    a3::znajdzMinMax(t, mini, maks);
+    EXPECT_EQ(mini, *lo) << ::testing::PrintToString(t);
+    EXPECT_EQ(maks, *hi) << ::testing::PrintToString(t);
   }
 }
 
-TEST(Sortowanie_MinMax, ComparisonsAsTheCommentsCountThem) {
-  // Pairwise: 3 for each pair (an odd last element is the start value);
-  // naive: 2 for each element after the first. Whatever the values.
+TEST(Sortowanie_MinMax, ThreeComparisonsForEachPair) {
+  // 3 for each pair (an odd last element is the start value), whatever the
+  // values.
   std::mt19937 gen(14);
   for (int n = 1; n <= 1001; n += n < 20 ? 1 : 97) {
     for (int round = 0; round < 3; ++round) {
@@ -310,10 +329,7 @@ TEST(Sortowanie_MinMax, ComparisonsAsTheCommentsCountThem) {
       int mini = 0, maks = 0;
       counted::comparisons = 0;
       counted::a3::znajdzMinMax(t, mini, maks);
-      EXPECT_EQ(counted::comparisons, 3LL * (n / 2)) << "parami, n " << n;
-      counted::comparisons = 0;
-      counted::a9::znajdzMinMaxNaiwnie(t, mini, maks);
-      EXPECT_EQ(counted::comparisons, 2LL * (n - 1)) << "naiwnie, n " << n;
+      EXPECT_EQ(counted::comparisons, 3LL * (n / 2)) << "n " << n;
     }
   }
 }
@@ -358,6 +374,42 @@ INSTANTIATE_TEST_SUITE_P(Wszystkie, Sortowanie_Porownawcze, ::testing::ValuesIn(
                            return std::string(info.param.name);
                          });
 
+TEST(Sortowanie_Kubelkowe, AgreesWithStdSortForEveryBoundOfTheValues) {
+  // 0 <= t[i] < m and n * m <= 2^31 - 1, as the comment allows.
+  auto check = [](V t, int m) {
+    V expected = t;
+    std::sort(expected.begin(), expected.end());
+    a9::sortujKubelkowo(t, m);
+    EXPECT_EQ(t, expected) << "m " << m << ", n " << expected.size();
+  };
+  for (int m : {0, 1, INT_MAX}) check({}, m);  // no buckets, nothing divided
+  // the small cases, moved to start at 0, with the tightest bound and the loosest
+  for (const V& v : kSmallCases) {
+    if (v.empty()) continue;
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    V t;
+    for (int x : v) t.push_back(x - *lo);
+    check(t, *hi - *lo + 1);
+    check(t, INT_MAX / static_cast<int>(t.size()));
+  }
+  // seeded random tables: any bound, few values, all in the top bucket
+  std::mt19937 gen(17);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int n = static_cast<int>(gen() % 61);
+    const int largest = n == 0 ? INT_MAX : INT_MAX / n;
+    const int m = trial % 3 == 0 ? 1 + static_cast<int>(gen() % 5)
+                                 : std::uniform_int_distribution<int>(1, largest)(gen);
+    const int low = trial % 4 == 1 ? m - 1 - std::min(m - 1, 3) : 0;
+    check(randomVector(gen, n, low, m - 1), m);
+  }
+  // at the edge of n * m: x * n is largest for x = m - 1
+  check(V(46340, 46340), 46341);
+  check(randomVector(gen, 46340, 0, 46340), 46341);
+  check({INT_MAX - 1}, INT_MAX);
+  check(randomVector(gen, 200000, 0, 9999), 10000);  // more elements than values
+  check(randomVector(gen, 20000, 0, 99999), 100000);
+}
+
 // A table on which the quick sort, with the middle element as its pivot,
 // always finds the smallest element there: every step splits off a single
 // element, the slowest case there is. Built by playing the partition
@@ -374,10 +426,10 @@ V worstForMiddlePivot(int n) {
   return value;
 }
 
-TEST(Sortowanie_Szybkie, SlowestCaseGoesNDeepAndStillEndsSorted) {
-  // On this table every call splits off one element and calls itself on
-  // the rest: the calls come on ranges of n, n - 1, ..., 2 elements, each
-  // inside the one before, so n - 1 calls deep.
+TEST(Sortowanie_Szybkie, SlowestCaseSplitsOffOneElementAStepAndStaysShallow) {
+  // On this table every partition splits off one element: the partitions
+  // come on ranges of n, n - 1, ..., 2 elements. The single element is the
+  // shorter part, the one called; the rest stays in the loop: 2 calls deep.
   for (int n : {2, 3, 10, 20000}) {
     const V killer = worstForMiddlePivot(n);
     V t = killer;
@@ -389,10 +441,13 @@ TEST(Sortowanie_Szybkie, SlowestCaseGoesNDeepAndStillEndsSorted) {
     V sizes(n - 1);
     std::iota(sizes.rbegin(), sizes.rend(), 1);  // n - 1, ..., 1: prawy - lewy
     EXPECT_EQ(traced::calls, sizes) << n;
+    t = killer;
+    EXPECT_EQ(deep::depthOfSorting(t), 2u) << n;
   }
   // Other tables, also those that trouble other pivots (many equal values,
-  // sorted, reversed), end sorted; every call sorts two elements at least,
-  // so there are fewer calls than elements.
+  // sorted, reversed), end sorted; every partition splits a range of two
+  // elements at least into two shorter ones, so there are fewer partitions
+  // than elements.
   std::mt19937 gen(15);
   const int n = 100000;
   V up(n);
@@ -406,6 +461,56 @@ TEST(Sortowanie_Szybkie, SlowestCaseGoesNDeepAndStillEndsSorted) {
     EXPECT_LT(int(traced::calls.size()), n);
     EXPECT_EQ(traced::calls.front(), n - 1);
   }
+}
+
+// 1, 2, ..., n / 2, n / 2, ..., 2, 1 (the middle value once when n is odd).
+V organPipe(int n) {
+  V t(n);
+  for (int i = 0; i < n; ++i) t[i] = std::min(i, n - 1 - i) + 1;
+  return t;
+}
+
+TEST(Sortowanie_Szybkie, AtMostLog2NPlusOneCallsDeep) {
+  // The organ pipe table made the sort that called itself on both parts go
+  // n / 2 calls deep: 25000 frames for 50000 ints, more than the 1 MB stack
+  // a program gets on Windows. The empty table is sorted by the call
+  // (t, 0, -1) of the comment.
+  std::mt19937 gen(16);
+  std::vector<V> tables = {{},
+                           {7},
+                           {2, 1},
+                           organPipe(50000),
+                           organPipe(5001),
+                           organPipe(7),
+                           worstForMiddlePivot(5000),
+                           randomVector(gen, 50000, INT_MIN, INT_MAX),
+                           randomVector(gen, 50000, 0, 2),
+                           V(50000, 3)};
+  V up(65536);
+  std::iota(up.begin(), up.end(), 0);
+  tables.push_back(up);
+  tables.push_back(V(up.rbegin(), up.rend()));
+  for (int n = 0; n <= 64; ++n) tables.push_back(randomVector(gen, n, 0, n));
+  for (const V& table : tables) {
+    const int n = static_cast<int>(table.size());
+    V t = table, expected = table;
+    std::sort(expected.begin(), expected.end());
+    const std::size_t depth = deep::depthOfSorting(t);
+    EXPECT_EQ(t, expected) << "n " << n;
+    // floor(log2(n)) + 1 is the bit width of n; one call for no elements
+    EXPECT_LE(depth, std::max<std::size_t>(1, std::bit_width(unsigned(n)))) << "n " << n;
+    EXPECT_GE(depth, 1u) << "n " << n;
+  }
+  // A range of a larger table: as deep as the length of the range allows,
+  // and what lies outside it stays put.
+  V t = organPipe(50200);
+  const V before = t;
+  deep::restart();
+  deep::sortujSzybko(t, 100, 50099);
+  EXPECT_LE(deep::deepest, std::bit_width(50000u));
+  EXPECT_TRUE(std::is_sorted(t.begin() + 100, t.begin() + 50100));
+  EXPECT_TRUE(std::equal(t.begin(), t.begin() + 100, before.begin()));
+  EXPECT_TRUE(std::equal(t.begin() + 50100, t.end(), before.begin() + 50100));
 }
 
 TEST(Sortowanie_Zakres, SearchesAndSortsOnlyTheGivenRange) {

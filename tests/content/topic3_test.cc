@@ -143,7 +143,8 @@ TEST(Teksty_SortowanieSlow, KnownLists) {
   const Case cases[] = {
       {{}, {}},
       {{"kot"}, {"kot"}},
-      {{"kotek", "kot", "ala", "kot"}, {"ala", "kot", "kot", "kotek"}},      // a beginning first
+      {{"kotek", "kot", "ala", "kot"}, {"ala", "kot", "kot", "kotek"}},  // a beginning first
+      {{"kot", "kos", "koc"}, {"koc", "kos", "kot"}},  // the first differing letter
       {{"zebra", "Zebra", "ala", "Ala"}, {"Ala", "Zebra", "ala", "zebra"}},  // capitals first
       {{"c", "b", "a"}, {"a", "b", "c"}},
   };
@@ -251,13 +252,27 @@ TEST(Teksty_ONP, KnownExpressions) {
       {"1000 1000 * 1000 * 1000 * 1000 * 1000 *", 1000000000000000000LL},
       {"-1000 1000 * 1000 * 1000 * 1000 * 1000 *", -1000000000000000000LL},
       {"-1000 -1000 - 1000 1000 - -", 0},
+      // ':' divides, its quotient cut towards zero; by 0 it gives 0
+      {"7 2 :", 3},
+      {"-7 2 :", -3},
+      {"7 -2 :", -3},
+      {"-7 -2 :", 3},
+      {"6 3 :", 2},
+      {"1 2 :", 0},
+      {"5 0 :", 0},
+      {"0 0 :", 0},
+      {"5 3 3 - :", 0},
+      {"5 0 : 4 +", 4},
+      {"1000 1000 * 1000 * 1000 * 1000 * 1000 * 7 :", 142857142857142857LL},
+      {"-1000 1000 * 1000 * 1000 * 1000 * 1000 * -1 :", 1000000000000000000LL},
   };
   for (const auto& c : cases)
     EXPECT_EQ(onp(c.expression), c.expected) << '"' << c.expression << '"';
 }
 
 // A random expression tree with the given number of numbers, written in ONP
-// into `tokens`; its value computed with the language's own operators.
+// into `tokens`; its value computed with the language's own operators, a
+// division by 0 taken as 0.
 long long randomExpression(std::mt19937& gen, int numbers, std::vector<std::string>& tokens) {
   if (numbers == 1) {
     std::uniform_int_distribution<int> small(-3, 3), wide(-1000, 1000);
@@ -269,8 +284,9 @@ long long randomExpression(std::mt19937& gen, int numbers, std::vector<std::stri
   const int left = std::uniform_int_distribution<int>(1, numbers - 1)(gen);
   const long long a = randomExpression(gen, left, tokens);
   const long long b = randomExpression(gen, numbers - left, tokens);
-  const char op = "+-*"[gen() % 3];
+  const char op = "+-*:"[gen() % 4];
   tokens.push_back(std::string(1, op));
+  if (op == ':') return b == 0 ? 0 : a / b;
   return op == '+' ? a + b : op == '-' ? a - b : a * b;
 }
 

@@ -2,8 +2,9 @@
 // namespace of its own (Vigenere together with Caesar's shift, which it
 // calls); each cipher is checked on seeded random texts against a reference
 // written another way and by decoding what it encoded, Huffman's codes
-// against the cheapest prefix code, and RSA's power and signature on whole
-// ranges of messages of keys up to its stated size.
+// against the cheapest prefix code, RSA's keys for every pair of primes of
+// its range, and its power and signature on whole ranges of messages of
+// keys up to its stated size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,24 +194,6 @@ TEST(Szyfry_Kolumnowy, ColumnOrderIsAStableSortByColumnAndDecodingUndoesIt) {
   }
 }
 
-TEST(Szyfry_Xor, EachByteMeetsItsKeyByteAndTheKeyUndoesIt) {
-  EXPECT_EQ(t4_5::szyfrXor("A", " "), "a");  // 0x41 ^ 0x20 = 0x61
-  EXPECT_EQ(t4_5::szyfrXor("tekst", ""), "tekst");
-  EXPECT_EQ(t4_5::szyfrXor("", "klucz"), "");
-  std::mt19937 gen(405);
-  const std::string bytes = allBytes();
-  for (int trial = 0; trial < 3000; ++trial) {
-    const std::string text = randomText(gen, bytes, 40);
-    std::string key = randomText(gen, bytes, 9);
-    if (key.empty()) key = std::string(1, '\0');
-    const std::string secret = t4_5::szyfrXor(text, key);
-    ASSERT_EQ(secret.size(), text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-      EXPECT_EQ(static_cast<char>(secret[i] ^ text[i]), key[i % key.size()]) << i;
-    EXPECT_EQ(t4_5::szyfrXor(secret, key), text);
-  }
-}
-
 // The international Morse alphabet, typed in here on its own.
 const std::map<char, std::string> kMorse = {
     {'A', ".-"},   {'B', "-..."}, {'C', "-.-."}, {'D', "-.."},  {'E', "."},    {'F', "..-."},
@@ -220,10 +203,10 @@ const std::map<char, std::string> kMorse = {
     {'Y', "-.--"}, {'Z', "--.."}};
 
 TEST(Szyfry_Morse, CapitalsAndBlanksAgainstTheAlphabet) {
-  EXPECT_EQ(t4_6::naMorsea("SOS"), "... --- ... ");
-  EXPECT_EQ(t4_6::naMorsea("ALA MA"), ".- .-.. .- | -- .- ");
-  EXPECT_EQ(t4_6::naMorsea(""), "");
-  EXPECT_EQ(t4_6::naMorsea("ala, 9!@["), "| ");  // everything but capitals and blanks is left out
+  EXPECT_EQ(t4_5::naMorsea("SOS"), "... --- ... ");
+  EXPECT_EQ(t4_5::naMorsea("ALA MA"), ".- .-.. .- | -- .- ");
+  EXPECT_EQ(t4_5::naMorsea(""), "");
+  EXPECT_EQ(t4_5::naMorsea("ala, 9!@["), "| ");  // everything but capitals and blanks is left out
   std::mt19937 gen(406);
   for (int trial = 0; trial < 3000; ++trial) {
     const std::string text = randomText(gen, trial % 2 ? kUpper + "  " : "AEZ Qaz,9\xC4@[", 20);
@@ -232,7 +215,7 @@ TEST(Szyfry_Morse, CapitalsAndBlanksAgainstTheAlphabet) {
       if (c == ' ') expected += "| ";
       if (kMorse.count(c)) expected += kMorse.at(c) + " ";
     }
-    EXPECT_EQ(t4_6::naMorsea(text), expected) << text;
+    EXPECT_EQ(t4_5::naMorsea(text), expected) << text;
   }
 }
 
@@ -250,7 +233,7 @@ TEST(Szyfry_Rle, KnownCompressions) {
       {"  x", "2 1x"},
       {"1112", "3112"},  // any characters, digits too
   };
-  for (const auto& c : cases) EXPECT_EQ(t4_7::kompresujRLE(c.plain), c.packed) << c.plain;
+  for (const auto& c : cases) EXPECT_EQ(t4_6::kompresujRLE(c.plain), c.packed) << c.plain;
 }
 
 TEST(Szyfry_Rle, RandomRunsAgainstAdjacentFind) {
@@ -269,7 +252,7 @@ TEST(Szyfry_Rle, RandomRunsAgainstAdjacentFind) {
       expected += std::to_string(next - at) + *at;
       at = next;
     }
-    EXPECT_EQ(t4_7::kompresujRLE(text), expected);
+    EXPECT_EQ(t4_6::kompresujRLE(text), expected);
   }
 }
 
@@ -279,7 +262,7 @@ std::map<char, std::string> huffman(const std::map<char, int>& counts) {
   std::vector<std::pair<int, std::string>> forest;
   for (const auto& [c, n] : counts) forest.push_back({n, std::string(1, c)});
   std::map<char, std::string> codes;
-  t4_8::kodyHuffmana(forest, codes);
+  t4_7::kodyHuffmana(forest, codes);
   EXPECT_EQ(codes.size(), counts.size());
   for (const auto& [c, code] : codes) EXPECT_TRUE(counts.count(c)) << "a code for " << int(c);
   return codes;
@@ -419,16 +402,84 @@ int inverse(int e, int phi) {
   return r0 == 1 ? static_cast<int>((t0 % phi + phi) % phi) : 0;
 }
 
-TEST(Szyfry_Rsa, TextbookKeyAndSignature) {
-  // the key of the comment: n = 61 * 53, e * d leaves 1 when divided by 60 * 52
-  EXPECT_EQ(61 * 53, 3233);
-  EXPECT_EQ(17 * 2753 % (60 * 52), 1);
-  EXPECT_EQ(t4_9::potegaModulo(65, 17, 3233), 2790);
-  EXPECT_EQ(t4_9::potegaModulo(2790, 2753, 3233), 65);
+TEST(Szyfry_Rsa, ExtendedEuclidAgainstStdGcd) {
+  // Pairs of a small grid, consecutive Fibonacci numbers (the longest runs
+  // of the algorithm), zeros and the largest values, and random pairs.
+  std::vector<std::pair<int, int>> pairs;
+  for (int a = 0; a <= 40; ++a)
+    for (int b = 0; b <= 40; ++b) pairs.push_back({a, b});
+  for (int f0 = 0, f1 = 1; f1 <= INT_MAX - f0;) {
+    pairs.push_back({f1, f0});
+    pairs.push_back({f0, f1});
+    const int next = f0 + f1;
+    f0 = f1;
+    f1 = next;
+  }
+  for (int x : {1, 2, 46340, INT_MAX - 1, INT_MAX}) {
+    pairs.push_back({x, 0});
+    pairs.push_back({0, x});
+    pairs.push_back({x, INT_MAX});
+    pairs.push_back({INT_MAX, x});
+  }
+  std::mt19937 gen(411);
+  std::uniform_int_distribution<int> any(0, INT_MAX);
+  for (int i = 0; i < 20000; ++i) {
+    const int g = i % 2 ? 1 + static_cast<int>(gen() % 1000) : 1;  // a common divisor, often
+    pairs.push_back({any(gen) / g * g, any(gen) / g * g});
+  }
+  for (const auto& [a, b] : pairs) {
+    int x = 7, y = 7;
+    const int g = t4_8::nwdRozszerzony(a, b, x, y);
+    ASSERT_EQ(g, std::gcd(a, b)) << a << " " << b;
+    ASSERT_EQ(static_cast<long long>(a) * x + static_cast<long long>(b) * y, g)
+        << a << " " << b << ": x " << x << ", y " << y;
+  }
+}
+
+TEST(Szyfry_Rsa, KeysOfEveryPairOfPrimesOfTheRange) {
+  // e: the least e > 1 that shares no divisor with phi, found by trying;
+  // d: its inverse modulo phi; and the keys encrypt, decrypt and sign.
+  const std::vector<int> primes = primesUpTo(46340 / 2);
+  int pairs = 0;
+  for (int p : primes)
+    for (int q : primes) {
+      if (p == q) continue;
+      if (p * q > 46340) break;
+      ++pairs;
+      const int phi = (p - 1) * (q - 1);
+      int least = 2;
+      while (std::gcd(least, phi) != 1) ++least;
+      int n = 0, e = 0, d = 0;
+      t4_8::kluczeRSA(p, q, n, e, d);
+      ASSERT_EQ(n, p * q) << p << " " << q;
+      ASSERT_EQ(e, least) << p << " " << q;
+      ASSERT_GT(d, 0) << p << " " << q;
+      ASSERT_LT(d, phi) << p << " " << q;
+      ASSERT_EQ(static_cast<long long>(e) * d % phi, 1) << p << " " << q;
+      for (int m : {0, 1, 2, p, q, n - 2, n - 1, (p + q) % n}) {
+        const int c = t4_9::potegaModulo(m, e, n);
+        ASSERT_EQ(powerReference(c, d, n), m) << p << " " << q << " " << m;
+        ASSERT_EQ(powerReference(powerReference(m, d, n), e, n), m) << p << " " << q << " " << m;
+      }
+    }
+  EXPECT_GT(pairs, 10000);  // both orders of each pair
+}
+
+TEST(Szyfry_Rsa, KeyOfTheCommentAndSignature) {
+  // the key of the comment, made by algorithm 8 from p = 61, q = 53
+  int n = 0, e = 0, d = 0;
+  t4_8::kluczeRSA(61, 53, n, e, d);
+  EXPECT_EQ(n, 3233);
+  EXPECT_EQ(e, 7);
+  EXPECT_EQ(d, 1783);
+  EXPECT_EQ(7 * 1783 % (60 * 52), 1);
+  const int secret = t4_9::potegaModulo(65, 7, 3233);
+  EXPECT_EQ(secret, powerReference(65, 7, 3233));
+  EXPECT_EQ(t4_9::potegaModulo(secret, 1783, 3233), 65);
   // the signature of the comment: s = m^d mod n, checked by s^e mod n == m
-  const int signature = t4_9::potegaModulo(65, 2753, 3233);
-  EXPECT_EQ(t4_9::potegaModulo(signature, 17, 3233), 65);
-  EXPECT_NE(t4_9::potegaModulo(signature + 1, 17, 3233), 65);  // a forged signature fails
+  const int signature = t4_9::potegaModulo(65, 1783, 3233);
+  EXPECT_EQ(t4_9::potegaModulo(signature, 7, 3233), 65);
+  EXPECT_NE(t4_9::potegaModulo(signature + 1, 7, 3233), 65);  // a forged signature fails
   EXPECT_EQ(t4_9::potegaModulo(0, 0, 3233), 1);
   EXPECT_EQ(t4_9::potegaModulo(3232, 2, 3233), 1);
 }

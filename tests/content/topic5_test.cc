@@ -16,6 +16,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "time_limit.h"
@@ -485,23 +486,38 @@ TEST(Geometria_Pole, LargePolygonsAgainstWideIntegers) {
                    static_cast<double>(twiceAreaReference(circle)) / 2);
 }
 
-// Convex when every side has all the vertices on one side of its line or
-// on it: a reference that looks at whole sides, not at turns.
-bool convexReference(const std::vector<Pt>& w) {
-  const std::size_t n = w.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    bool left = false, right = false;
-    for (const Pt& p : w) {
-      const int s = sign(cross(w[i], w[(i + 1) % n], p));
-      left = left || s > 0;
-      right = right || s < 0;
+// Twice the area of the convex hull of the points of w, by brute force: the
+// hull's edges are the pairs (p, q) of its points with no point on the
+// right of pq and none strictly between p and q, and they go round the hull
+// counterclockwise. The points must not all lie on one line.
+Wide twiceHullArea(const std::vector<Pt>& w) {
+  const std::set<Pt> points(w.begin(), w.end());
+  Wide sum = 0;
+  for (const Pt& p : points)
+    for (const Pt& q : points) {
+      bool edge = !(p == q);
+      for (const Pt& r : points) {
+        const Wide side = cross(p, q, r);
+        const Wide along = Wide(p.x - r.x) * (q.x - r.x) + Wide(p.y - r.y) * (q.y - r.y);
+        edge = edge && side >= 0 && !(side == 0 && along < 0);
+      }
+      if (edge) sum += cross({0, 0}, p, q);
     }
-    if (left && right) return false;
-  }
-  return true;
+  return sum;
 }
 
+// A simple polygon is convex exactly when it covers its convex hull, that
+// is when the two areas agree: a reference that looks at no side or turn of
+// the polygon. A repeated point changes neither area.
+bool convexReference(const std::vector<Pt>& w) { return twiceAreaReference(w) == twiceHullArea(w); }
+
 bool convex(const std::vector<Pt>& w) { return t5_9::czyWypukly(asPolygon<t5_9::Punkt>(w)); }
+
+std::string describe(const std::vector<Pt>& w) {
+  std::string text;
+  for (const Pt& p : w) text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  return text;
+}
 
 TEST(Geometria_Wypuklosc, KnownPolygons) {
   using V = std::vector<Pt>;
@@ -519,12 +535,79 @@ TEST(Geometria_Wypuklosc, KnownPolygons) {
   EXPECT_TRUE(convex({{-m, -m}, {m, -m}, {m, m}, {-m, m}}));
   EXPECT_FALSE(convex({{-m, -m}, {m, -m}, {-m + 1, -m + 1}, {-m, m}}));
   EXPECT_TRUE(convex({{-m, -m}, {m, -m + 1}, {m, m}}));
+  // A point written twice, or the first again at the end, hides no turn:
+  // the notched square, its notch written twice, and closed at the notch.
+  EXPECT_FALSE(convex({{0, 0}, {4, 0}, {4, 4}, {2, 1}, {2, 1}, {0, 4}}));
+  EXPECT_FALSE(convex({{2, 1}, {0, 4}, {0, 0}, {4, 0}, {4, 4}, {2, 1}}));
+  EXPECT_FALSE(convex({{2, 1}, {2, 1}, {2, 1}, {0, 4}, {0, 0}, {4, 0}, {4, 4}}));
+  EXPECT_TRUE(convex({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}));
+  EXPECT_TRUE(convex({{0, 0}, {0, 0}, {4, 0}, {4, 4}, {4, 4}, {0, 4}, {0, 0}}));
+  EXPECT_FALSE(convex({{-m, -m}, {m, -m}, {-m + 1, -m + 1}, {-m + 1, -m + 1}, {-m, m}, {-m, -m}}));
+}
+
+// Every simple polygon with its vertices on the grid 0..2 x 0..2, not all on
+// one line, as every sequence of its vertices (each start, both ways). The
+// chain is cut as soon as a new side meets a side before it.
+void gridPolygons(std::vector<Pt>& chain, std::vector<std::vector<Pt>>& out) {
+  const int k = static_cast<int>(chain.size());
+  // Sides (a, b) and (b, c) that meet in b alone: c is not on the ray from b through a.
+  auto foldsBack = [](Pt a, Pt b, Pt c) {
+    return cross(a, b, c) == 0 && (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0;
+  };
+  if (k >= 3) {
+    bool closes = !foldsBack(chain[k - 2], chain[k - 1], chain[0]) &&
+                  !foldsBack(chain[k - 1], chain[0], chain[1]);
+    for (int i = 1; closes && i + 2 < k; ++i)
+      closes = !intersectReference(chain[k - 1], chain[0], chain[i], chain[i + 1]);
+    bool onALine = true;
+    for (const Pt& p : chain) onALine = onALine && cross(chain[0], chain[1], p) == 0;
+    if (closes && !onALine) out.push_back(chain);
+  }
+  for (long long x = 0; x <= 2; ++x)
+    for (long long y = 0; y <= 2; ++y) {
+      const Pt c{x, y};
+      if (std::find(chain.begin(), chain.end(), c) != chain.end()) continue;
+      bool fits = k < 2 || !foldsBack(chain[k - 2], chain[k - 1], c);
+      for (int i = 0; fits && i + 2 < k; ++i)
+        fits = !intersectReference(chain[k - 1], c, chain[i], chain[i + 1]);
+      if (!fits) continue;
+      chain.push_back(c);
+      gridPolygons(chain, out);
+      chain.pop_back();
+    }
+}
+
+TEST(Geometria_Wypuklosc, EveryGridPolygonWithPointsWrittenTwiceOrClosed) {
+  std::vector<Pt> chain;
+  std::vector<std::vector<Pt>> polygons;
+  gridPolygons(chain, polygons);
+  int convexCount = 0;
+  for (const std::vector<Pt>& w : polygons) {
+    const bool expected = convexReference(w);
+    convexCount += expected;
+    const int n = static_cast<int>(w.size());
+    std::vector<Pt> closed = w;
+    closed.push_back(w[0]);
+    std::vector<std::vector<Pt>> writings = {w, closed};
+    for (int i = 0; i < n; ++i) {
+      std::vector<Pt> twice = w, thrice = w, closedTwice = closed;
+      twice.insert(twice.begin() + i, w[i]);
+      thrice.insert(thrice.begin() + i, 2, w[i]);
+      closedTwice.insert(closedTwice.begin() + i, w[i]);
+      writings.insert(writings.end(), {twice, thrice, closedTwice});
+    }
+    for (const std::vector<Pt>& v : writings) ASSERT_EQ(convex(v), expected) << describe(v);
+  }
+  // both answers, on many polygons
+  EXPECT_GT(convexCount, 2000);
+  EXPECT_GT(static_cast<int>(polygons.size()) - convexCount, 2000);
 }
 
 // Regular-ish convex polygons: points on a circle sorted by angle, some sides
 // split by a vertex in their middle, and star polygons, which mostly are not
-// convex; scaled up to the coordinate limits.
-TEST(Geometria_Wypuklosc, RandomPolygonsAgainstWholeSides) {
+// convex; scaled up to the coordinate limits; some with a point written
+// twice or the first point again at the end.
+TEST(Geometria_Wypuklosc, RandomPolygonsAgainstTheirHulls) {
   std::mt19937 gen(509);
   int convexCount = 0;
   for (int trial = 0; trial < 2000; ++trial) {
@@ -554,9 +637,14 @@ TEST(Geometria_Wypuklosc, RandomPolygonsAgainstWholeSides) {
     if (w.size() < 3 || allOnALine) continue;
     const long long scale = trial % 3 == 0 ? kLimit / 2000 : 1;
     for (Pt& p : w) p = {p.x * scale, p.y * scale};
+    if (trial % 5 == 1) {
+      const std::size_t i = gen() % w.size();
+      w.insert(w.begin() + static_cast<std::ptrdiff_t>(i), w[i]);
+    }
+    if (trial % 7 == 2) w.push_back(w[0]);
     const bool expected = convexReference(w);
     convexCount += expected;
-    EXPECT_EQ(convex(w), expected) << "trial " << trial;
+    EXPECT_EQ(convex(w), expected) << "trial " << trial << " " << describe(w);
   }
   EXPECT_GT(convexCount, 500);
   EXPECT_LT(convexCount, 1700);
