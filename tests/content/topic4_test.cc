@@ -203,10 +203,10 @@ const std::map<char, std::string> kMorse = {
     {'Y', "-.--"}, {'Z', "--.."}};
 
 TEST(Szyfry_Morse, CapitalsAndBlanksAgainstTheAlphabet) {
-  EXPECT_EQ(t4_5::naMorsea("SOS"), "... --- ... ");
-  EXPECT_EQ(t4_5::naMorsea("ALA MA"), ".- .-.. .- | -- .- ");
-  EXPECT_EQ(t4_5::naMorsea(""), "");
-  EXPECT_EQ(t4_5::naMorsea("ala, 9!@["), "| ");  // everything but capitals and blanks is left out
+  EXPECT_EQ(t4_6::naMorsea("SOS"), "... --- ... ");
+  EXPECT_EQ(t4_6::naMorsea("ALA MA"), ".- .-.. .- | -- .- ");
+  EXPECT_EQ(t4_6::naMorsea(""), "");
+  EXPECT_EQ(t4_6::naMorsea("ala, 9!@["), "| ");  // everything but capitals and blanks is left out
   std::mt19937 gen(406);
   for (int trial = 0; trial < 3000; ++trial) {
     const std::string text = randomText(gen, trial % 2 ? kUpper + "  " : "AEZ Qaz,9\xC4@[", 20);
@@ -215,7 +215,7 @@ TEST(Szyfry_Morse, CapitalsAndBlanksAgainstTheAlphabet) {
       if (c == ' ') expected += "| ";
       if (kMorse.count(c)) expected += kMorse.at(c) + " ";
     }
-    EXPECT_EQ(t4_5::naMorsea(text), expected) << text;
+    EXPECT_EQ(t4_6::naMorsea(text), expected) << text;
   }
 }
 
@@ -233,7 +233,7 @@ TEST(Szyfry_Rle, KnownCompressions) {
       {"  x", "2 1x"},
       {"1112", "3112"},  // any characters, digits too
   };
-  for (const auto& c : cases) EXPECT_EQ(t4_6::kompresujRLE(c.plain), c.packed) << c.plain;
+  for (const auto& c : cases) EXPECT_EQ(t4_7::kompresujRLE(c.plain), c.packed) << c.plain;
 }
 
 TEST(Szyfry_Rle, RandomRunsAgainstAdjacentFind) {
@@ -252,7 +252,7 @@ TEST(Szyfry_Rle, RandomRunsAgainstAdjacentFind) {
       expected += std::to_string(next - at) + *at;
       at = next;
     }
-    EXPECT_EQ(t4_6::kompresujRLE(text), expected);
+    EXPECT_EQ(t4_7::kompresujRLE(text), expected);
   }
 }
 
@@ -262,7 +262,7 @@ std::map<char, std::string> huffman(const std::map<char, int>& counts) {
   std::vector<std::pair<int, std::string>> forest;
   for (const auto& [c, n] : counts) forest.push_back({n, std::string(1, c)});
   std::map<char, std::string> codes;
-  t4_7::kodyHuffmana(forest, codes);
+  t4_8::kodyHuffmana(forest, codes);
   EXPECT_EQ(codes.size(), counts.size());
   for (const auto& [c, code] : codes) EXPECT_TRUE(counts.count(c)) << "a code for " << int(c);
   return codes;
@@ -429,7 +429,7 @@ TEST(Szyfry_Rsa, ExtendedEuclidAgainstStdGcd) {
   }
   for (const auto& [a, b] : pairs) {
     int x = 7, y = 7;
-    const int g = t4_8::nwdRozszerzony(a, b, x, y);
+    const int g = t4_5::nwdRozszerzony(a, b, x, y);
     ASSERT_EQ(g, std::gcd(a, b)) << a << " " << b;
     ASSERT_EQ(static_cast<long long>(a) * x + static_cast<long long>(b) * y, g)
         << a << " " << b << ": x " << x << ", y " << y;
@@ -450,7 +450,7 @@ TEST(Szyfry_Rsa, KeysOfEveryPairOfPrimesOfTheRange) {
       int least = 2;
       while (std::gcd(least, phi) != 1) ++least;
       int n = 0, e = 0, d = 0;
-      t4_8::kluczeRSA(p, q, n, e, d);
+      t4_5::kluczeRSA(p, q, n, e, d);
       ASSERT_EQ(n, p * q) << p << " " << q;
       ASSERT_EQ(e, least) << p << " " << q;
       ASSERT_GT(d, 0) << p << " " << q;
@@ -468,7 +468,7 @@ TEST(Szyfry_Rsa, KeysOfEveryPairOfPrimesOfTheRange) {
 TEST(Szyfry_Rsa, KeyOfTheCommentAndSignature) {
   // the key of the comment, made by algorithm 8 from p = 61, q = 53
   int n = 0, e = 0, d = 0;
-  t4_8::kluczeRSA(61, 53, n, e, d);
+  t4_5::kluczeRSA(61, 53, n, e, d);
   EXPECT_EQ(n, 3233);
   EXPECT_EQ(e, 7);
   EXPECT_EQ(d, 1783);
