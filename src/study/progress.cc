@@ -90,9 +90,12 @@ void merge_changes(const ProgressTable& base, const ProgressTable& theirs, Progr
     for (int k = 1; k <= mark_count(mine, row); ++k) {
       if (mark_at(mine, row, k) == mark_at(base, row, k)) continue;
       marks[k] = mine[row][k];
-      // A row grown here: the marks between stay unlearned.
       count = std::max(count, k);
     }
+    // A row this copy grew (to give each title of its list a mark) keeps
+    // its length; the marks it added are unlearned, unless changed above.
+    if (mark_count(mine, row) > mark_count(base, row))
+      count = std::max(count, mark_count(mine, row));
     for (int k = 1; k <= count; ++k) mine[row][k] = marks[k];
     mine[row][count + 1] = kRowEnd;
   }

@@ -57,7 +57,8 @@ bool same_marks(const ProgressTable& a, const ProgressTable& b);
 // table the file holds now, which another copy may have saved meanwhile:
 // every mark `mine` holds otherwise than `base` is taken from `mine`, every
 // other from `theirs` (a mark a row does not hold counts as 0, as the list
-// screen shows it). The result is left in `mine`.
+// screen shows it); a row `mine` grew keeps its length. The result is left
+// in `mine`.
 void merge_changes(const ProgressTable& base, const ProgressTable& theirs, ProgressTable& mine);
 
 // Copies a whole table.

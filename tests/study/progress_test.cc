@@ -245,7 +245,11 @@ TEST(ProgressMerge, ThisCopysChangesGoOverWhatTheFileHoldsNow) {
       // Rows grown here with unlearned marks (the list screen does that)
       // take nothing from the other copy's marks.
       {"a row grown here", "2\n2\n2\n2\n2\n2\n", "0 0 1 2\n2\n2\n2\n2\n2\n",
-       "1 0 0 0 2\n2\n2\n2\n2\n2\n", "1 0 1 2\n2\n2\n2\n2\n2\n"},
+       "1 0 0 0 2\n2\n2\n2\n2\n2\n", "1 0 1 0 2\n2\n2\n2\n2\n2\n"},
+      {"a row grown here, nobody else", "2\n2\n2\n2\n2\n2\n", "2\n2\n2\n2\n2\n2\n",
+       "1 0 2\n2\n2\n2\n2\n2\n", "1 0 2\n2\n2\n2\n2\n2\n"},
+      {"a row the other copy cut", "0 0 0 2\n2\n2\n2\n2\n2\n", "0 2\n2\n2\n2\n2\n2\n",
+       "0 0 0 2\n1 2\n2\n2\n2\n2\n", "0 2\n1 2\n2\n2\n2\n2\n"},
       {"a mark beyond the file's row", "0 2\n2\n2\n2\n2\n2\n", "2\n2\n2\n2\n2\n2\n",
        "0 0 1 2\n2\n2\n2\n2\n2\n", "0 0 1 2\n2\n2\n2\n2\n2\n"},
   };
@@ -344,6 +348,18 @@ TEST(ProgressFile, AMarkWhoseTurnNeverCameIsWrittenByTheNextSave) {
   save_progress();
   EXPECT_FALSE(t_pending);
   EXPECT_EQ(tree.read("home/staty.txt"), "1 1 2\r\n1 2\r\n2\r\n2\r\n2\r\n2\r\n");
+}
+
+// A row shorter than its list: the list screen grows it, and the save
+// writes it grown, one mark for each title.
+TEST(ProgressFile, ARowGrownForItsListIsSavedWhole) {
+  TempTree tree;
+  tree.write("home/staty.txt", "0 1 0 2\n2\n2\n2\n2\n2\n");
+  ASSERT_TRUE(tabela());
+  ensure_marks(t, 1, 2);  // as the list screen of a topic of two does
+  toggle_mark(t, 1, 1);
+  save_progress();
+  EXPECT_EQ(tree.read("home/staty.txt"), "0 1 0 2\r\n1 0 2\r\n2\r\n2\r\n2\r\n2\r\n");
 }
 
 }  // namespace
