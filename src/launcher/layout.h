@@ -57,9 +57,10 @@ inline constexpr const char* kOtherTreesFolder = "trees";
 inline constexpr const char* kOwnCopyName = "algorytmy";
 
 // The permissions of what the launcher makes in a copy (POSIX): folders
-// for the owner and, through the set-group-id bit of a class folder, the
-// teachers' group, which may read; files so too; nothing for others.
-inline constexpr unsigned kFolderMode = 02750;
+// for the owner and their group, which may read (in a class folder of the
+// guide's setup the teachers' group, which its set-group-id bit passes on
+// to every folder made in it); files so too; nothing for others.
+inline constexpr unsigned kFolderMode = 0750;
 inline constexpr unsigned kFileMode = 0640;
 
 // Whether `name`, in the top folder of a copy, is a leftover of a change

@@ -90,7 +90,8 @@ class Disk {
   virtual void flush_folder(const std::string& folder);
   virtual bool remove(const std::string& path);
   // Makes the folder `path` with permissions `mode` (POSIX: exactly so,
-  // whatever the umask); true when it is a folder already.
+  // whatever the umask, and set-group-id where its folder passes that
+  // bit on); true when it is a folder already.
   virtual bool make_folder(const std::string& path, unsigned mode);
 
   // What the last call that failed met, in words of the system.

@@ -217,17 +217,17 @@ void Disk::flush_folder(const std::string& folder) {
 bool Disk::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool Disk::make_folder(const std::string& path, unsigned mode) {
-  if (::mkdir(path.c_str(), static_cast<mode_t>(mode)) != 0) {
-    struct stat st;
-    return errno == EEXIST && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-  }
-  // The umask took bits off (and mkdir never sets the set-id bits on its
-  // own); the folder just made, never a link put in its place.
-  int dir = open_retrying(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-  if (dir < 0) return false;
-  bool ok = ::fchmod(dir, static_cast<mode_t>(mode)) == 0;
-  ::close(dir);
-  return ok;
+  // With no umask, the folder has exactly these permissions from the start,
+  // and keeps the set-group-id bit a class folder passes on: a chmod
+  // afterwards by a user outside the folder's group would take that bit
+  // off.
+  mode_t umask_before = ::umask(0);
+  int made = ::mkdir(path.c_str(), static_cast<mode_t>(mode & 0777));
+  int error = errno;
+  ::umask(umask_before);
+  if (made == 0) return true;
+  struct stat st;
+  return error == EEXIST && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string Disk::last_error() { return std::strerror(errno); }

@@ -308,28 +308,29 @@ TEST(OwnCopy, AnUpdateCutShortByAnyFailedCallIsFinishedByTheNextStart) {
 
 #ifndef _WIN32
 // What the launcher makes in a copy is the user's alone, whatever the umask
-// and whatever the source's permissions: folders 2750, files 640.
+// and whatever the source's permissions: folders 750, files 640.
 TEST(OwnCopy, EverythingMadeInACopyKeepsOthersOut) {
-  TempTree temp;
-  make_source(temp, "src", {"A"}, {});
-  temp.write("src/.stamp", "1\n");
-  fs::permissions(temp.root() / "src/home/oprogramie.txt", fs::perms::all);
-  mode_t before = umask(0);
-  launcher::CopyOutcome outcome =
-      launcher::update_copy(temp.root() / "src", true, temp.root() / "copy");
-  umask(before);
-  ASSERT_TRUE(outcome.ok) << outcome.problem;
-  for (const auto& entry : fs::recursive_directory_iterator(temp.root() / "copy")) {
-    auto mode = entry.symlink_status().permissions();
-    bool folder = entry.is_directory();
-    SCOPED_TRACE(entry.path().string());
-    if (entry.path().filename() == ".lock") {
-      EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write);
-    } else if (folder) {
-      EXPECT_EQ(mode, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                          fs::perms::set_gid);
-    } else {
-      EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  for (mode_t mask : {mode_t{0}, mode_t{077}}) {
+    SCOPED_TRACE("umask " + std::to_string(mask));
+    TempTree temp;
+    make_source(temp, "src", {"A"}, {});
+    temp.write("src/.stamp", "1\n");
+    fs::permissions(temp.root() / "src/home/oprogramie.txt", fs::perms::all);
+    mode_t before = umask(mask);
+    launcher::CopyOutcome outcome =
+        launcher::update_copy(temp.root() / "src", true, temp.root() / "copy");
+    umask(before);
+    ASSERT_TRUE(outcome.ok) << outcome.problem;
+    for (const auto& entry : fs::recursive_directory_iterator(temp.root() / "copy")) {
+      auto mode = entry.symlink_status().permissions();
+      SCOPED_TRACE(entry.path().string());
+      if (entry.path().filename() == ".lock") {
+        EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write);
+      } else if (entry.is_directory()) {
+        EXPECT_EQ(mode, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+      } else {
+        EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+      }
     }
   }
 }
