@@ -28,11 +28,11 @@ set(ALGORYTMY_CORE_SOURCES
 )
 if(WIN32)
   list(APPEND ALGORYTMY_CORE_SOURCES console/console_win32.cc study/disk_win32.cc
-       console/signals_win32.cc console/window_win32.cc text/file_name_win32.cc
+       system/signals_win32.cc console/window_win32.cc text/file_name_win32.cc
        text/arguments_win32.cc)
 else()
   list(APPEND ALGORYTMY_CORE_SOURCES console/console_posix.cc study/disk_posix.cc
-       console/signals_posix.cc console/window_posix.cc text/file_name_posix.cc
+       system/signals_posix.cc console/window_posix.cc text/file_name_posix.cc
        text/arguments_posix.cc)
 endif()
 list(TRANSFORM ALGORYTMY_CORE_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)

@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "console/console.h"
-#include "console/signals.h"
 #include "console/stream_console.h"
+#include "system/signals.h"
 
 namespace console {
 

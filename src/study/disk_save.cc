@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "console/signals.h"
 #include "study/disk.h"
 #include "study/disk_os.h"
 #include "study/temp_name.h"
+#include "system/signals.h"
 
 namespace disk {
 

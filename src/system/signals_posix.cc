@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "console/signals.h"
+#include "system/signals.h"
 
 namespace signals {
 

@@ -1,6 +1,6 @@
 // Windows has none of the POSIX signals these handle: the console's own
 // Ctrl handler gives the console back (console_win32.cc).
-#include "console/signals.h"
+#include "system/signals.h"
 
 namespace signals {
 
