@@ -6,6 +6,8 @@ namespace signals {
 
 void on_ending(void (*)()) {}
 void on_stop(void (*)(), void (*)()) {}
+HoldJobControl::HoldJobControl() = default;
+HoldJobControl::~HoldJobControl() = default;
 QuietFileSizeLimit::QuietFileSizeLimit() = default;
 QuietFileSizeLimit::~QuietFileSizeLimit() = default;
 
