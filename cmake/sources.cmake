@@ -25,7 +25,7 @@ set(ALGORYTMY_SYSTEM_SOURCES
   system/lock_${platform}.cc
   system/process_${platform}.cc
   system/window_${platform}.cc
-  console/signals_${platform}.cc
+  system/signals_${platform}.cc
 )
 # console: the console phrases the screens use.
 set(ALGORYTMY_CONSOLE_SOURCES

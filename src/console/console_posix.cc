@@ -1,7 +1,8 @@
 // The console on POSIX terminals, and on standard input that is a pipe or a
 // file. A terminal is switched to key mode (no echo, no line editing) for
 // key reads and back to its own settings for line reads; its settings are
-// restored when the program ends by any path, a signal included.
+// restored when the program ends by any path, a signal or a fault included,
+// and while it is stopped or runs in the background.
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
@@ -11,8 +12,8 @@
 #include <cstdlib>
 
 #include "console/console.h"
-#include "console/signals.h"
 #include "console/stream_console.h"
+#include "system/signals.h"
 
 namespace console {
 
@@ -49,21 +50,59 @@ class FdSink : public ByteSink {
   int fd_;
 };
 
-// The terminal's settings as found at start, and whether key mode is on.
-// Plain globals, because the signal handlers read them.
+// The terminal's own settings, as the program first finds them in the
+// foreground: at the start, or, started in the background, when it first
+// puts the terminal in key mode (in the background the shell's line editor
+// may have the terminal in settings of its own). Whether the console wants
+// key mode (from a key read to the next line read or the end), and whether
+// the terminal is in it (or being put in it). They differ while the program
+// is stopped or runs in the background, where the terminal is the shell's:
+// key mode comes back once the program is in the foreground again. Plain
+// globals, because the signal handlers read them.
 struct termios saved_settings;
+volatile sig_atomic_t settings_saved = 0;
+volatile sig_atomic_t key_mode_wanted = 0;
 volatile sig_atomic_t key_mode_on = 0;
-// Key mode was on when the program was stopped (Ctrl-Z).
-volatile sig_atomic_t key_mode_before_stop = 0;
 
-void restore_terminal() {
+// Whether the terminal is the program's to change: its process group is
+// the terminal's foreground one, or the terminal is not its controlling
+// terminal, where no job control applies. From the background a change
+// would stop the program (SIGTTOU), or, with the job-control signals held,
+// change the terminal under the shell, which has it then. Safe in a signal
+// handler.
+bool in_foreground() {
+  pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground == getpgrp() || (foreground < 0 && errno == ENOTTY);
+}
+
+// The terminal's own settings back, if key mode changed them. In the
+// background they are not the program's to change: after a stop that no
+// handler saw (SIGSTOP) the shell has the terminal and its own settings on
+// it. Safe in a signal handler.
+void leave_key_mode() {
   if (key_mode_on) {
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_settings);
+    if (in_foreground()) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_settings);
     key_mode_on = 0;
   }
 }
 
+// The terminal as found, for a line read and on every way out: key mode
+// neither on nor wanted, so that no handler sets it again. Safe in a signal
+// handler.
+void give_terminal_back() {
+  key_mode_wanted = 0;
+  leave_key_mode();
+}
+
+void save_settings() {
+  if (!settings_saved && tcgetattr(STDIN_FILENO, &saved_settings) == 0) settings_saved = 1;
+}
+
+// Puts the terminal in key mode; in the foreground only. Safe in a signal
+// handler.
 void set_key_mode() {
+  save_settings();
+  if (!settings_saved) return;
   struct termios raw = saved_settings;
   // Keys arrive one by one, without Enter (no ICANON), and are not shown
   // (no ECHO). ISIG stays, so Ctrl-C and Ctrl-Z act as usual.
@@ -74,19 +113,24 @@ void set_key_mode() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   // Set first: a signal that comes while the settings change restores them
-  // (restoring settings that did not change is harmless).
+  // (restoring settings that did not change is harmless). Set anew over key
+  // mode, a change that fails leaves the terminal in key mode still.
+  sig_atomic_t was_on = key_mode_on;
   key_mode_on = 1;
-  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) != 0) key_mode_on = 0;
+  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) != 0 && !was_on) key_mode_on = 0;
 }
 
-// Ctrl-Z: the terminal back while stopped, and key mode back after.
-void before_stop() {
-  key_mode_before_stop = key_mode_on;
-  restore_terminal();
-}
+// Stopped (Ctrl-Z, a read from the background): the terminal back while
+// the program is stopped.
+void before_stop() { leave_key_mode(); }
 
+// Running again: key mode back if it is wanted and the program is in the
+// foreground, set anew even if it was on (after SIGSTOP, which no handler
+// sees, a shell may have reset the terminal). In the background the
+// terminal stays the shell's; the next read stops the program (SIGTTIN),
+// and fg continues it here again.
 void after_stop() {
-  if (key_mode_before_stop) set_key_mode();
+  if (key_mode_wanted && in_foreground()) set_key_mode();
 }
 
 // Standard input that is a terminal. A read of nothing is the end-of-file
@@ -119,19 +163,28 @@ class TerminalSource : public text::ByteSource {
 class TerminalConsole : public StreamConsole {
  public:
   TerminalConsole(TerminalSource& in, ByteSink& out) : StreamConsole(in, out), terminal_(in) {
-    tcgetattr(STDIN_FILENO, &saved_settings);
-    std::atexit(restore_terminal);
-    signals::on_ending(restore_terminal);
+    if (in_foreground()) save_settings();
+    std::atexit(give_terminal_back);
+    signals::on_ending(give_terminal_back);
     signals::on_stop(before_stop, after_stop);
   }
-  ~TerminalConsole() override { restore_terminal(); }
+  ~TerminalConsole() override { give_terminal_back(); }
 
  protected:
+  // Each key read asks for key mode; only the first one after a line read
+  // or a stop changes the terminal, and only in the foreground.
   void enter_key_mode() override {
-    if (!key_mode_on) set_key_mode();
+    if (key_mode_wanted && key_mode_on) return;
+    signals::HoldJobControl held;
+    key_mode_wanted = 1;
+    if (!key_mode_on && in_foreground()) set_key_mode();
   }
   // Lines are typed with the terminal's own echo and line editing.
-  void enter_line_mode() override { restore_terminal(); }
+  void enter_line_mode() override {
+    if (!key_mode_wanted && !key_mode_on) return;
+    signals::HoldJobControl held;
+    give_terminal_back();
+  }
   bool ended_for_good() const override { return terminal_.gone(); }
 
  private:

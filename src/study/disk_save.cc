@@ -17,10 +17,10 @@
 #include <memory>
 #include <string>
 
-#include "console/signals.h"
 #include "study/disk.h"
 #include "study/temp_name.h"
 #include "system/process.h"
+#include "system/signals.h"
 
 namespace disk {
 

@@ -195,9 +195,10 @@ class PipeSession:
             self.proc.stdout.close()
 
 
-def _job_shell(slave, cwd, report_w, command_r, argv, errfd, block_hangup):
+def _job_shell(slave, cwd, report_w, command_r, argv, errfd, block_hangup, background):
     """The forked child: a session leader with the terminal, running the
-    program as its foreground job and reporting what becomes of it."""
+    program as its foreground job (or, with `background`, as a job started
+    with "&") and reporting what becomes of it."""
     try:
         os.setsid()
         fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
@@ -206,9 +207,11 @@ def _job_shell(slave, cwd, report_w, command_r, argv, errfd, block_hangup):
         pid = os.fork()
         if pid == 0:
             # Its own process group, in the foreground before it reads, as a
-            # shell starts a job (SIGTTOU is still ignored here).
+            # shell starts a job (SIGTTOU is still ignored here); a job in the
+            # background leaves the foreground to the shell.
             os.setpgid(0, 0)
-            os.tcsetpgrp(slave, os.getpid())
+            if not background:
+                os.tcsetpgrp(slave, os.getpid())
             for sig in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGTSTP, signal.SIGTTOU):
                 signal.signal(sig, signal.SIG_DFL)
             # As a shell starts a program: Python ignores these two, and an
@@ -234,8 +237,10 @@ def _job_shell(slave, cwd, report_w, command_r, argv, errfd, block_hangup):
             _, status = os.waitpid(pid, os.WUNTRACED)
             if os.WIFSTOPPED(status):
                 os.write(report_w, b"stopped %d\n" % os.WSTOPSIG(status))
-                os.read(command_r, 1)  # the test says: continue in the foreground
-                os.tcsetpgrp(slave, pid)
+                # The test says how to continue: "c" in the foreground (fg),
+                # "b" in the background (bg), the terminal the shell's.
+                command = os.read(command_r, 1)  # nothing: the test is closing
+                os.tcsetpgrp(slave, os.getpgrp() if command == b"b" else pid)
                 os.kill(pid, signal.SIGCONT)
             elif os.WIFSIGNALED(status):
                 os.write(report_w, b"signal %d\n" % os.WTERMSIG(status))
@@ -249,24 +254,48 @@ def _job_shell(slave, cwd, report_w, command_r, argv, errfd, block_hangup):
         os._exit(0)
 
 
+def editor_settings(settings):
+    """A shell's line editor at its prompt (readline): the terminal's
+    settings without line editing and echo."""
+    editor = [list(field) if isinstance(field, list) else field for field in settings]
+    editor[3] &= ~(termios.ICANON | termios.ECHO)
+    return editor
+
+
 class PtySession:
     """The program as the foreground job of a pseudo-terminal, with a small
     shell of ours as the session leader (so Ctrl-Z stops it, as in a real
     terminal). `settings()` reads the terminal's settings at any time.
-    With `block_hangup` the program runs with SIGHUP blocked."""
+    With `block_hangup` the program runs with SIGHUP blocked; with
+    `background` it starts as a job in the background ("&"), the terminal's
+    foreground left to the shell; with `tostop` the terminal stops a job
+    that writes from the background (stty tostop); with `editor_at_start`
+    the program starts with the terminal in a shell line editor's settings,
+    as a job started in the background may find it (`before` stays the
+    terminal's own settings)."""
 
-    def __init__(self, cwd, block_hangup=False):
+    def __init__(self, cwd, block_hangup=False, background=False, tostop=False,
+                 editor_at_start=False):
         self.master, self.slave = os.openpty()
+        if tostop:
+            settings = termios.tcgetattr(self.slave)
+            settings[3] |= termios.TOSTOP
+            termios.tcsetattr(self.slave, termios.TCSANOW, settings)
         self.before = termios.tcgetattr(self.slave)
         self.before_stty = self.stty()
+        if editor_at_start:
+            self.set_settings(editor_settings(self.before))
         report_r, report_w = os.pipe()
         command_r, self.command_w = os.pipe()
         self.errfile = tempfile.TemporaryFile()
         self.shell = os.fork()
         if self.shell == 0:
-            os.close(self.master)
+            # Only the test writes commands: a close() meets a shell waiting
+            # for one with the end of its pipe, and the program killed.
+            for fd in (self.master, self.command_w, report_r):
+                os.close(fd)
             _job_shell(self.slave, cwd, report_w, command_r, [BINARY], self.errfile.fileno(),
-                       block_hangup)
+                       block_hangup, background)
         os.close(report_w)
         os.close(command_r)
         self.report = Reader(report_r)
@@ -320,8 +349,25 @@ class PtySession:
         out, self.out.buf = self.out.buf, b""
         return out
 
-    def resume(self):
-        os.write(self.command_w, b"c")
+    def resume(self, background=False):
+        """Continues the stopped program: in the foreground, as fg does, or
+        in the background, as bg does."""
+        os.write(self.command_w, b"b" if background else b"c")
+
+    def cpu_seconds(self):
+        """The processor time the program has used so far."""
+        with open("/proc/%d/stat" % self.pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def set_settings(self, settings):
+        """Sets the terminal's settings, as a shell does for its own prompt."""
+        termios.tcsetattr(self.slave, termios.TCSANOW, settings)
+
+    def errors(self):
+        """What the program has written to its standard error so far."""
+        self.errfile.flush()
+        return os.pread(self.errfile.fileno(), 1 << 20, 0)
 
     def close_terminal(self):
         os.close(self.master)
@@ -347,6 +393,13 @@ class PtySession:
         self.errfile.seek(0)
         self.stderr = self.errfile.read()
         self.errfile.close()
+
+
+def sanitized():
+    """Whether the program under test is built with AddressSanitizer, whose
+    own handlers take some of the fault signals."""
+    with open(BINARY, "rb") as f:
+        return b"__asan_init" in f.read()
 
 
 def main():

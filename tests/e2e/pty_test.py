@@ -18,7 +18,23 @@ ALGORITHM1_SCREEN = algorithm_screen(TITLES[0], [b"abc // komentarz"],
                                      e2e.Tree.topic_dir(0) + "/1.txt", False)
 
 
-class TerminalTest(unittest.TestCase):
+# The signals whose default action ends the program with a core dump: the
+# program's own faults raise them, and they can come from outside too.
+FAULTS = [signal.SIGILL, signal.SIGTRAP, signal.SIGABRT, signal.SIGBUS, signal.SIGFPE,
+          signal.SIGSEGV, signal.SIGSYS]
+# The signals whose default action stops the program: Ctrl-Z, and a read or
+# (with stty tostop) a write from the background.
+STOPS = [signal.SIGTSTP, signal.SIGTTIN, signal.SIGTTOU]
+# The faults that AddressSanitizer takes with its own handler (its
+# handle_segv, handle_sigbus and handle_sigfpe, on by default): it reports
+# and exits with status 1 instead of ending by the signal.
+SANITIZER_FAULTS = [signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE]
+
+
+class PtyCase(unittest.TestCase):
+    """A fresh content tree and the program at its main menu, as the
+    foreground job of a pseudo-terminal."""
+
     def setUp(self):
         self.tree = e2e.Tree()
         self.term = e2e.PtySession(self.tree.root)
@@ -36,6 +52,15 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(self.term.screen(b"1"), terminal(ALGORITHM1_SCREEN))
         self.term.screen(b"1", b" |  ")
         self.term.wait_line_mode()
+
+    def tearDown_session(self, **options):
+        self.term.close()
+        self.term = e2e.PtySession(self.tree.root, **options)
+        if not options.get("background"):
+            self.term.out.until(PROMPT)
+
+
+class TerminalTest(PtyCase):
 
     def test_keys_are_not_echoed_and_each_byte_of_an_arrow_rings(self):
         self.assertEqual(self.term.screen(b"x"), terminal(b"\a" + MAIN_MENU))
@@ -221,10 +246,150 @@ class TerminalTest(unittest.TestCase):
                     # every screen and ends.
                     self.assertEqual(self.term.end(), ("exit", 0))
 
-    def tearDown_session(self, block_hangup=False):
-        self.term.close()
-        self.term = e2e.PtySession(self.tree.root, block_hangup=block_hangup)
-        self.term.out.until(PROMPT)
+
+
+class SignalTest(PtyCase):
+    """The fault signals and the stop signals at a key wait and at a line
+    wait, and the program as a job that the shell moves between the
+    foreground and the background."""
+
+    def wait(self, waiting):
+        """The program waiting for a key on the main menu, or for a line of
+        the exercise."""
+        if waiting == "key":
+            self.term.wait_key_mode()
+        else:
+            self.open_exercise()
+
+    def assert_takes_input(self, waiting):
+        """The program takes what it waited for: a key unechoed (the main
+        menu's bell), or a line with the terminal's own echo."""
+        if waiting == "key":
+            self.term.wait_key_mode()
+            self.assertEqual(self.term.screen(b"x"), terminal(b"\a" + MAIN_MENU))
+        else:
+            self.term.wait_line_mode()
+            self.term.type(b"ab\r")
+            self.assertEqual(self.term.out.until(b" |  "), b"ab\r\n |  ")
+
+    def assert_stopped(self, sig):
+        self.assertEqual(self.term.end(), ("stopped", sig))
+        self.assertEqual(self.term.settings(), self.term.before)
+
+    def test_faults_give_the_terminal_back(self):
+        sanitized = e2e.sanitized()
+        for waiting in ("key", "line"):
+            for sig in FAULTS:
+                with self.subTest(waiting=waiting, signal=sig.name):
+                    self.wait(waiting)
+                    os.kill(self.term.pid, sig)
+                    if sanitized and sig in SANITIZER_FAULTS:
+                        # The sanitizer's handler still has the signal, after ours.
+                        self.assert_ended(("exit", 1))
+                        self.assertIn(b"ERROR: AddressSanitizer: " + sig.name[3:].encode(),
+                                      self.term.errors())
+                    else:
+                        self.assert_ended(("signal", sig))
+                    self.assertEqual(self.term.stty(), self.term.before_stty)
+                self.tearDown_session()
+
+    def test_stops_give_the_terminal_back_until_continued(self):
+        for waiting in ("key", "line"):
+            for sig in STOPS:
+                with self.subTest(waiting=waiting, signal=sig.name):
+                    self.wait(waiting)
+                    os.kill(self.term.pid, sig)
+                    self.assert_stopped(sig)
+                    self.term.resume()
+                    self.assert_takes_input(waiting)
+                self.tearDown_session()
+
+    def test_a_job_started_in_the_background_stops_at_its_first_read(self):
+        # "algorytmy &", the shell's line editor on the terminal: the first
+        # key read stops it (SIGTTIN) before it touches the terminal, and so
+        # does every bg. fg, the shell's own settings back, gives it the
+        # keys; those settings, not the editor's, are the terminal's own to
+        # the program: lines are typed with their echo, the end leaves them.
+        self.tearDown_session(background=True, editor_at_start=True)
+        editor_stty = self.term.stty()
+        self.assertEqual(self.term.out.until(PROMPT), terminal(MAIN_MENU))
+        self.assertEqual(self.term.end(), ("stopped", signal.SIGTTIN))
+        self.assertEqual(self.term.stty(), editor_stty)
+        self.assert_untouched_in_the_background()
+        self.term.resume()
+        self.assert_takes_input("key")
+        self.open_exercise()
+        self.assert_takes_input("line")
+        self.term.type(b"koniec\r")
+        self.term.out.until(ANY_KEY)
+        for key in b"k000":
+            self.term.screen(bytes([key]))
+        self.term.wait_key_mode()
+        self.term.type(b"0")
+        self.assert_ended(("exit", 0))
+
+    def test_a_job_continued_in_the_background_stops_at_its_next_read(self):
+        # Ctrl-Z, then bg: the program runs on in the background and stops at
+        # its next read, the terminal the shell's; fg gives it back its keys,
+        # unechoed, or its line, echoed.
+        for waiting in ("key", "line"):
+            with self.subTest(waiting=waiting):
+                self.wait(waiting)
+                self.term.type(b"\x1a")
+                self.assert_stopped(signal.SIGTSTP)
+                # Echoed while lines are typed, as the terminal shows it.
+                self.assertEqual(self.term.drain(), b"" if waiting == "key" else b"^Z")
+                self.assert_untouched_in_the_background()
+                self.term.resume()
+                self.assert_takes_input(waiting)
+            self.tearDown_session()
+
+    def test_a_write_from_the_background_stops_it_with_tostop(self):
+        # stty tostop, then "algorytmy &": its first drawing stops it
+        # (SIGTTOU) before anything is written; fg lets it draw and read.
+        self.tearDown_session(background=True, tostop=True)
+        self.assertEqual(self.term.end(), ("stopped", signal.SIGTTOU))
+        self.assertEqual(self.term.settings(), self.term.before)
+        self.assertEqual(self.term.drain(), b"")
+        self.term.resume()
+        self.assertEqual(self.term.out.until(PROMPT), terminal(MAIN_MENU))
+        self.assert_takes_input("key")
+        self.term.type(b"0")
+        self.assert_ended(("exit", 0))
+
+    def test_a_stop_that_no_handler_sees_ends_in_key_mode_again(self):
+        # kill -STOP stops the program in key mode, and the shell puts its own
+        # settings back, as bash does. Continued in the foreground, the
+        # program sets key mode anew; in the background it leaves the shell's
+        # terminal alone and stops at its read, until fg.
+        for continued in ("fg", "bg"):
+            with self.subTest(continued=continued):
+                self.term.wait_key_mode()
+                os.kill(self.term.pid, signal.SIGSTOP)
+                self.assertEqual(self.term.end(), ("stopped", signal.SIGSTOP))
+                self.term.set_settings(self.term.before)
+                if continued == "bg":
+                    self.assert_untouched_in_the_background()
+                self.term.resume()
+                self.assert_takes_input("key")
+                self.term.type(b"0")
+                self.assert_ended(("exit", 0))
+            self.tearDown_session()
+
+    def assert_untouched_in_the_background(self):
+        """The program, stopped, is continued in the background again and
+        again, with the shell's line editor's settings on the terminal: each
+        time it stops at its read (SIGTTIN), never spins, never changes the
+        terminal. Then the shell's own settings come back, as before fg."""
+        self.term.set_settings(e2e.editor_settings(self.term.before))
+        editor_stty = self.term.stty()
+        used = self.term.cpu_seconds()
+        for _ in range(3):
+            self.term.resume(background=True)
+            self.assertEqual(self.term.end(), ("stopped", signal.SIGTTIN))
+            self.assertEqual(self.term.stty(), editor_stty)
+        self.assertLess(self.term.cpu_seconds() - used, 0.5)
+        self.term.set_settings(self.term.before)
 
 
 if __name__ == "__main__":
