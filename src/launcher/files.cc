@@ -2,6 +2,7 @@
 
 #include "launcher/layout.h"
 #include "study/disk.h"
+#include "study/progress_file.h"
 #include "system/disk.h"
 #include "text/file_name.h"
 
@@ -18,9 +19,21 @@ FileRead read_own(const fs::path& path) {
                          disk::Links::kRefuse);
 }
 
+namespace {
+
+constexpr disk::SaveOptions kOwnFile = {.links = disk::Links::kRefuse,
+                                        .new_file_mode = static_cast<int>(layout::kFileMode)};
+
+}  // namespace
+
 bool write_file(const fs::path& path, std::string_view bytes) {
-  return disk::replace(text::name_of(path), bytes, disk::Links::kRefuse,
-                       static_cast<int>(layout::kFileMode));
+  return disk::replace(text::name_of(path), bytes, kOwnFile);
+}
+
+bool write_progress(const fs::path& path, std::string_view bytes) {
+  disk::SaveOptions options = kOwnFile;
+  options.blanks_first = kProgressSave.blanks_first;
+  return disk::replace(text::name_of(path), bytes, options);
 }
 
 bool write_new_file(const fs::path& path, std::string_view bytes) {

@@ -28,6 +28,8 @@ FileRead read_own(const fs::path& path);
 // its marks, but never through a link; a new file gets layout::kFileMode.
 // False when that fails; the old file then stays.
 bool write_file(const fs::path& path, std::string_view bytes);
+// The same for the progress file, saved as the program saves it.
+bool write_progress(const fs::path& path, std::string_view bytes);
 
 // Makes the new file `path` holding `bytes`, with layout::kFileMode. False
 // when it cannot be made whole; what was made of it is removed.

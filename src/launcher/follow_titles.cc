@@ -47,7 +47,7 @@ FollowOutcome follow_titles(const fs::path& root, bool make_progress) {
   const fs::path progress_path = root / kProgressPath;
   const fs::path journal_path = journal_of(record_path);
   auto write = [&](const fs::path& path, const std::string& bytes) {
-    if (write_file(path, bytes)) return true;
+    if (path == progress_path ? write_progress(path, bytes) : write_file(path, bytes)) return true;
     fail("NIE MOGE ZAPISAC " + text::name_of(path));
     return false;
   };

@@ -56,6 +56,19 @@ std::unique_ptr<text::ByteSource> open_for_reading(const std::string& path);
 // (a folder that others may have written into).
 enum class Links { kFollow, kRefuse };
 
+// How one file is saved.
+struct SaveOptions {
+  Links links = Links::kFollow;
+  // The permissions, exactly, of a file made where there was none (POSIX);
+  // -1 for a program's usual 0666 less the umask.
+  int new_file_mode = -1;
+  // On the in-place route, the file grows with blanks before the new
+  // content is written over it: for a file whose readers take blanks for
+  // nothing (the progress file), which so reads as the old content until
+  // the one write. Other files are written over and then cut.
+  bool blanks_first = false;
+};
+
 // One save of a file: looks at it, takes its turn and reads what it holds,
 // then replaces its whole content once with commit().
 class Save {
@@ -67,9 +80,7 @@ class Save {
     kFailed,       // the file could not be opened or read
   };
 
-  // `new_file_mode`: the permissions, exactly, of a file made where there
-  // was none (POSIX); -1 for a program's usual 0666 less the umask.
-  explicit Save(const std::string& path, Links links = Links::kFollow, int new_file_mode = -1);
+  explicit Save(const std::string& path, SaveOptions options = {});
   ~Save();
   Save(const Save&) = delete;
   Save& operator=(const Save&) = delete;
@@ -89,7 +100,7 @@ class Save {
   void end_turn();
 
   os::Target target_;
-  int new_file_mode_;
+  SaveOptions options_;
   os::File turn_ = os::kNone;
   State state_ = State::kNotWritable;
   std::optional<std::string> old_bytes_;
@@ -98,8 +109,7 @@ class Save {
 
 // A whole save of `bytes` to `path`, for a caller that keeps nothing of the
 // old content. False, the old content kept, on failure.
-bool replace(const std::string& path, std::string_view bytes, Links links = Links::kFollow,
-             int new_file_mode = -1);
+bool replace(const std::string& path, std::string_view bytes, SaveOptions options = {});
 
 // Whether a save of `path` would find it writable.
 bool can_replace(const std::string& path);

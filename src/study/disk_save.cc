@@ -7,11 +7,12 @@
 // 3. Where a new file loses nothing the old one has, write the new content
 //    to a temporary file of this process, flush it and put it in the old
 //    one's place: any moment reads as the old file or the new one.
-// 4. Else rewrite in place, on the file the turn holds: first bring the
-//    file to its new length with blanks, which the load reads as nothing,
-//    then the new content over it in one write, then cut it to length and
-//    flush. Until the write the file reads as the old table; after it, as
-//    the new one (the load stops at the end of the sixth row).
+// 4. Else rewrite in place, on the file the turn holds: for the progress
+//    file, first bring the file to its new length with blanks, which the
+//    load reads as nothing (SaveOptions::blanks_first); then the new content
+//    over it in one write, then cut it to length and flush. Until the write
+//    the progress file reads as the old table; after it, as the new one
+//    (the load stops at the end of the sixth row).
 // 5. End the turn, then remove the leftovers of saves cut short, beside the
 //    file and beside the link that led to it.
 #include <memory>
@@ -108,11 +109,11 @@ bool replace_by_rename(const os::Target& target, std::string_view bytes, int new
 // closes it. Where a step fails once the file has begun to change, `old`
 // is written back, so that the file holds the old content again.
 bool rewrite_in_place(os::File file, std::string_view bytes, std::string_view old,
-                      FirstFailure& failed) {
+                      bool blanks_first, FirstFailure& failed) {
   long long old_size = static_cast<long long>(old.size());
   long long new_size = static_cast<long long>(bytes.size());
   bool ok = true;
-  if (new_size > old_size) {
+  if (blanks_first && new_size > old_size) {
     // Takes the space first: a full disk or a file-size limit stops the
     // save here.
     std::string blanks(static_cast<std::size_t>(new_size - old_size), ' ');
@@ -176,10 +177,9 @@ std::unique_ptr<text::ByteSource> open_for_reading(const std::string& path) {
   return open(path).source;
 }
 
-Save::Save(const std::string& path, Links links, int new_file_mode)
-    : new_file_mode_(new_file_mode) {
+Save::Save(const std::string& path, SaveOptions options) : options_(options) {
   target_.named = path;
-  fs().look(target_, links == Links::kFollow);
+  fs().look(target_, options.links == Links::kFollow);
   if (!target_.writable) return;
   if (!target_.exists) {
     state_ = State::kReady;
@@ -227,11 +227,11 @@ bool Save::commit(std::string_view bytes) {
   // A rename would give a file with other names a new file under this name
   // only, and a new file lacks the old one's ACL and extended attributes.
   bool saved = (!target_.exists || (target_.one_name && !fs().has_extras(target_))) &&
-               replace_by_rename(target_, bytes, new_file_mode_, failed);
+               replace_by_rename(target_, bytes, options_.new_file_mode, failed);
   if (!saved && target_.exists && turn_ != os::kNone) {
     // The rename's failure counts no more: the rewrite's words are the ones.
     failed.take();
-    saved = rewrite_in_place(turn_, bytes, old_bytes_.value_or(""), failed);
+    saved = rewrite_in_place(turn_, bytes, old_bytes_.value_or(""), options_.blanks_first, failed);
     turn_ = os::kNone;  // closed by the rewrite
   }
   end_turn();
@@ -244,8 +244,8 @@ bool Save::commit(std::string_view bytes) {
   return saved;
 }
 
-bool replace(const std::string& path, std::string_view bytes, Links links, int new_file_mode) {
-  Save save(path, links, new_file_mode);
+bool replace(const std::string& path, std::string_view bytes, SaveOptions options) {
+  Save save(path, options);
   return save.commit(bytes);
 }
 

@@ -21,7 +21,7 @@ bool tabela() {
 
 void save_progress() {
   if (!t_read) return;
-  bool opened = plik.open_write(kProgressPath);
+  bool opened = plik.open_write(kProgressPath, kProgressSave);
   if (opened) {
     // Another copy may have saved since this one read the file.
     if (const auto& now = plik.previous()) {

@@ -3,6 +3,12 @@
 // both through `plik`, which is closed before and after.
 #pragma once
 
+#include "study/disk.h"
+
+// How the progress file is saved: its load reads blanks as nothing, so a
+// rewrite in place grows it with blanks first.
+inline constexpr disk::SaveOptions kProgressSave = {.blanks_first = true};
+
 // Loads all of `t` from the progress file. Returns whether it read the
 // file whole, or found none (a tree where nothing is learned yet); after
 // any other failure (a file that cannot be opened or read) the table holds

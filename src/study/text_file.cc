@@ -20,10 +20,10 @@ bool TextFile::open_read(const std::string& path) {
   return true;
 }
 
-bool TextFile::open_write(const std::string& path, disk::Links links) {
+bool TextFile::open_write(const std::string& path, disk::SaveOptions options) {
   close();
   missing_ = false;
-  auto save = std::make_unique<disk::Save>(path, links);
+  auto save = std::make_unique<disk::Save>(path, options);
   busy_ = save->state() == disk::Save::State::kBusy;
   if (!save->ready()) {
     fail_open();

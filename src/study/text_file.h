@@ -29,7 +29,7 @@ class TextFile {
   // before close. Fails when its folder is missing, it is write-protected or
   // it is not a regular file, and when another save of it holds the turn
   // all the while (busy()).
-  bool open_write(const std::string& path, disk::Links links = disk::Links::kFollow);
+  bool open_write(const std::string& path, disk::SaveOptions options = {});
   // Writes out pending output and closes; nothing happens when not open.
   // False when the output could not be saved (the old file then stays).
   bool close();

@@ -5,6 +5,7 @@
 #include "check/tree.h"
 #include "study/disk.h"
 #include "study/progress.h"
+#include "study/progress_file.h"
 #include "text/line_breaks.h"
 
 namespace check {
@@ -142,7 +143,7 @@ bool repair_progress(const std::string& root, std::vector<std::string>& report,
 
   // The save's turn, and the file read again under it: a mark the program
   // saved since the first read is kept, and no save runs until this one ends.
-  disk::Save save(path);
+  disk::Save save(path, kProgressSave);
   switch (save.state()) {
     case disk::Save::State::kReady:
       break;
