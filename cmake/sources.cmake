@@ -22,6 +22,7 @@ set(ALGORYTMY_TEXT_SOURCES
 set(ALGORYTMY_SYSTEM_SOURCES
   system/disk.cc
   system/disk_${platform}.cc
+  system/error_${platform}.cc
   system/lock_${platform}.cc
   system/process_${platform}.cc
   system/window_${platform}.cc

@@ -14,6 +14,7 @@
 
 #include "launcher/layout.h"
 #include "launcher/system.h"
+#include "system/error.h"
 
 namespace launcher::sys {
 
@@ -125,13 +126,13 @@ void wait_for_enter() {
 
 int run_program(const fs::path& program, const fs::path& folder, std::string& problem) {
   if (chdir(folder.c_str()) != 0) {
-    problem = "cannot enter " + folder.string() + ": " + std::strerror(errno);
+    problem = "cannot enter " + folder.string() + ": " + os::last_error_words();
     return -1;
   }
   std::string name = program.string();
   std::vector<char*> argv = {name.data(), nullptr};
   execv(name.c_str(), argv.data());
-  problem = "cannot start " + name + ": " + std::strerror(errno);
+  problem = "cannot start " + name + ": " + os::last_error_words();
   return -1;
 }
 

@@ -9,27 +9,10 @@
 
 #include "launcher/layout.h"
 #include "launcher/system.h"
+#include "system/error.h"
 #include "text/wide.h"
 
 namespace launcher::sys {
-
-namespace {
-
-std::string last_error_text() {
-  DWORD code = GetLastError();
-  wchar_t* message = nullptr;
-  FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-  std::string out = message != nullptr ? text::utf8_of(message) : "error " + std::to_string(code);
-  if (message != nullptr) LocalFree(message);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ')) {
-    out.pop_back();
-  }
-  return out;
-}
-
-}  // namespace
 
 fs::path own_path() {
   std::wstring buffer(MAX_PATH, L'\0');
@@ -178,7 +161,7 @@ int run_program(const fs::path& program, const fs::path& folder, std::string& pr
   SetConsoleCtrlHandler(nullptr, TRUE);
   if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                       folder.c_str(), &startup, &process)) {
-    problem = "cannot start " + text::utf8_of(program.wstring()) + ": " + last_error_text();
+    problem = "cannot start " + text::utf8_of(program.wstring()) + ": " + os::last_error_words();
     return -1;
   }
   CloseHandle(process.hThread);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "system/disk.h"
+#include "system/error.h"
 #include "system/lock.h"
 
 namespace os {
@@ -230,7 +231,7 @@ bool Disk::make_folder(const std::string& path, unsigned mode) {
   return error == EEXIST && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string Disk::last_error() { return std::strerror(errno); }
+std::string Disk::last_error() { return last_error_words(); }
 
 bool Disk::is_own_file(const std::string& path) {
   struct stat st;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "system/disk.h"
+#include "system/error.h"
 #include "system/lock.h"
 #include "text/wide.h"
 
@@ -203,20 +204,7 @@ bool Disk::make_folder(const std::string& path, unsigned) {
          !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
-std::string Disk::last_error() {
-  DWORD code = GetLastError();
-  wchar_t* message = nullptr;
-  FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-  std::string out = message != nullptr ? text::utf8_of(message) : "error " + std::to_string(code);
-  if (message != nullptr) LocalFree(message);
-  while (!out.empty() &&
-         (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' || out.back() == '.')) {
-    out.pop_back();
-  }
-  return out;
-}
+std::string Disk::last_error() { return last_error_words(); }
 
 // A plain file: no folder, no link (reparse point). Who may remove it is
 // the file's security's to say.

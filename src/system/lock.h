@@ -27,8 +27,7 @@ class Lock {
  public:
   Lock() = default;
   ~Lock() { release(); }
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
+  // Moved, never copied (a copy would give the lock up twice).
   Lock(Lock&& other) noexcept : handle_(other.handle_), busy_(other.busy_) { other.handle_ = -1; }
   Lock& operator=(Lock&& other) noexcept {
     if (this != &other) {

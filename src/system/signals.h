@@ -7,6 +7,15 @@
 
 namespace signals {
 
+// What the two scopes below are made of: each lives in one place and is
+// never copied, since a copy would undo its work twice.
+class Scope {
+ public:
+  Scope() = default;
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+};
+
 // From now on every signal whose default action ends the program first
 // calls `restore`, then ends the program: a signal from outside (Ctrl-C,
 // kill's SIGTERM, SIGPIPE, ...) as its default action does, a fault
@@ -32,12 +41,10 @@ void on_stop(void (*before)(), void (*after)());
 // stopped nor continued into `before` or `after` in the middle of a change
 // of the terminal. A terminal change from the background goes through
 // here too, so check the foreground first.
-class HoldJobControl {
+class HoldJobControl : Scope {
  public:
   HoldJobControl();
   ~HoldJobControl();
-  HoldJobControl(const HoldJobControl&) = delete;
-  HoldJobControl& operator=(const HoldJobControl&) = delete;
 
  private:
   unsigned held_ = 0;  // which of them this one blocked, one bit each
@@ -46,12 +53,10 @@ class HoldJobControl {
 // While one lives, a write past the file-size limit fails (EFBIG) instead
 // of ending the program (SIGXFSZ); outside it that signal ends the program
 // as the other ending signals do.
-class QuietFileSizeLimit {
+class QuietFileSizeLimit : Scope {
  public:
   QuietFileSizeLimit();
   ~QuietFileSizeLimit();
-  QuietFileSizeLimit(const QuietFileSizeLimit&) = delete;
-  QuietFileSizeLimit& operator=(const QuietFileSizeLimit&) = delete;
 };
 
 }  // namespace signals
