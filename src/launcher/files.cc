@@ -1,12 +1,25 @@
 #include "launcher/files.h"
 
 #include "launcher/layout.h"
+#include "study/content.h"
 #include "study/disk.h"
 #include "study/progress_file.h"
 #include "system/disk.h"
 #include "text/file_name.h"
 
 namespace launcher {
+
+bool is_tree(const fs::path& folder) {
+  std::error_code ec;
+  return fs::is_directory(folder / text::path_of(kAlgorithmFolder), ec) &&
+         fs::is_directory(folder / text::path_of(kHomeFolder), ec);
+}
+
+bool is_own_tree(const fs::path& folder) {
+  std::error_code ec;
+  return fs::is_directory(fs::symlink_status(folder / text::path_of(kAlgorithmFolder), ec)) &&
+         fs::is_directory(fs::symlink_status(folder / text::path_of(kHomeFolder), ec));
+}
 
 std::optional<std::string> read_file(const fs::path& path) {
   FileRead read = read_whole_file(text::name_of(path));

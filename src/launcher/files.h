@@ -16,6 +16,11 @@ namespace launcher {
 
 namespace fs = std::filesystem;
 
+// Whether `folder` holds a tree: the folders algorithm/ and home/.
+bool is_tree(const fs::path& folder);
+// The same for a copy of the launcher's: the two folders are no links.
+bool is_own_tree(const fs::path& folder);
+
 // The whole file at `path`, or nothing when it is no regular file or
 // cannot be read. Links are followed: for a tree the launcher copies from.
 std::optional<std::string> read_file(const fs::path& path);

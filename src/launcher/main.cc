@@ -10,7 +10,6 @@
 
 #include "cli/command_line.h"
 #include "launcher/files.h"
-#include "launcher/follow_titles.h"
 #include "launcher/layout.h"
 #include "launcher/own_copy.h"
 #include "launcher/place.h"

@@ -12,7 +12,6 @@
 #include "launcher/follow_titles.h"
 #include "launcher/hash.h"
 #include "launcher/layout.h"
-#include "launcher/place.h"
 #include "launcher/system.h"
 #include "study/content.h"
 #include "system/disk.h"
@@ -98,11 +97,21 @@ bool replace_home_files(const fs::path& source, const fs::path& copy, std::strin
   return true;
 }
 
-// Whether the copy is whole and current: a tree (its folders no links),
-// the source's stamp, and marks that follow its lists.
-bool is_current(const fs::path& copy, const std::string& stamp) {
+// What a start finds in a folder under its lock shared.
+struct Found {
+  bool current = false;  // nothing to change
+  bool usable = false;   // a program may run in it as it is
+};
+
+// The copy: current when it is a tree (its folders no links) with the
+// source's stamp and marks that follow its lists; usable as it is, while
+// a program runs there, when it is a tree whose marks follow its lists.
+Found look_at_copy(const fs::path& copy, const std::string& stamp) {
+  Found found;
+  found.usable = is_own_tree(copy) && titles_followed(copy);
   FileRead held = read_own(copy / layout::kStampFile);
-  return held.ok() && held.bytes == stamp && is_own_tree(copy) && titles_followed(copy);
+  found.current = found.usable && held.ok() && held.bytes == stamp;
+  return found;
 }
 
 // Under the exclusive lock: makes the copy whole and current.
@@ -149,13 +158,11 @@ std::string cannot_lock(const fs::path& folder, const os::Lock& lock) {
   return "NIE MOGE ZALOZYC BLOKADY " + text::name_of(file);
 }
 
-// Looks at the folder under its lock shared; where `current` says that a
-// change is due, makes it (`change`) under the lock exclusive. Where a
-// program runs there, the change waits for a later start, and this start
-// goes on with the folder as it is when `usable` says it may. Ends with
-// the lock held shared.
-CopyOutcome take_turns(const fs::path& folder, const std::function<bool()>& current,
-                       const std::function<bool()>& usable,
+// Looks at the folder under its lock shared (`look`); where a change is
+// due, makes it (`change`) under the lock exclusive. Where a program runs
+// there, the change waits for a later start, and this start goes on with
+// the folder as it is when it is usable. Ends with the lock held shared.
+CopyOutcome take_turns(const fs::path& folder, const std::function<Found()>& look,
                        const std::function<bool(CopyOutcome&)>& change) {
   CopyOutcome outcome;
   const fs::path lock_file = folder / layout::kLockFile;
@@ -164,14 +171,15 @@ CopyOutcome take_turns(const fs::path& folder, const std::function<bool()>& curr
       outcome.problem = cannot_lock(folder, outcome.lock);
       return outcome;
     }
-    if (current()) {
+    const Found found = look();
+    if (found.current) {
       outcome.ok = true;
       return outcome;
     }
     // The exclusive lock was busy round after round: a program runs in the
     // folder, which holds it shared for as long as it runs (another start
     // holds it only for a moment).
-    if (round >= kPatientRounds && usable()) {
+    if (round >= kPatientRounds && found.usable) {
       outcome.ok = outcome.deferred = true;
       return outcome;
     }
@@ -220,11 +228,8 @@ CopyOutcome update_copy(const fs::path& source, bool use_stamp, const fs::path& 
     return outcome;
   }
   const std::string stamp = tree_stamp(source, use_stamp);
-  // While a program runs in it, the copy as it is serves a second start,
-  // if its marks follow its lists.
   return take_turns(
-      copy, [&] { return is_current(copy, stamp); },
-      [&] { return is_own_tree(copy) && titles_followed(copy); },
+      copy, [&] { return look_at_copy(copy, stamp); },
       [&](CopyOutcome& outcome) { return bring_up_to_date(source, copy, stamp, outcome); });
 }
 
@@ -232,7 +237,10 @@ CopyOutcome keep_marks_in_place(const fs::path& tree) {
   // Lists that changed under a running program cannot serve a second
   // start before the marks follow them.
   return take_turns(
-      tree, [&] { return titles_followed(tree); }, [] { return false; },
+      tree,
+      [&] {
+        return Found{titles_followed(tree), false};
+      },
       [&](CopyOutcome& outcome) {
         FollowOutcome followed = follow_titles(tree, false);
         outcome.dropped = followed.dropped;

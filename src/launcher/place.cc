@@ -1,5 +1,6 @@
 #include "launcher/place.h"
 
+#include "launcher/files.h"
 #include "launcher/hash.h"
 #include "launcher/layout.h"
 #include "study/content.h"
@@ -81,18 +82,6 @@ std::optional<fs::path> class_dir_setting(std::optional<std::string> variable,
   while (!named.empty() && (named.back() == ' ' || named.back() == '\t')) named.pop_back();
   if (named.empty()) return std::nullopt;
   return text::path_of(named);
-}
-
-bool is_tree(const fs::path& folder) {
-  std::error_code ec;
-  return fs::is_directory(folder / text::path_of(kAlgorithmFolder), ec) &&
-         fs::is_directory(folder / text::path_of(kHomeFolder), ec);
-}
-
-bool is_own_tree(const fs::path& folder) {
-  std::error_code ec;
-  return fs::is_directory(fs::symlink_status(folder / text::path_of(kAlgorithmFolder), ec)) &&
-         fs::is_directory(fs::symlink_status(folder / text::path_of(kHomeFolder), ec));
 }
 
 bool can_make(const fs::path& path, const WriteCheck& can_write) {

@@ -78,11 +78,6 @@ Place choose_place(const PlaceSetup& setup, const WriteCheck& can_write);
 std::optional<fs::path> class_dir_setting(std::optional<std::string> variable,
                                           std::optional<std::string> file);
 
-// Whether `folder` holds a tree: the folders algorithm/ and home/.
-bool is_tree(const fs::path& folder);
-// The same for a copy of the launcher's: the two folders are no links.
-bool is_own_tree(const fs::path& folder);
-
 // Whether the file `path` can be written by this user as a save would: it
 // exists, is no folder and is writable, or it is missing and its nearest
 // existing parent is a folder this user can write (where the missing

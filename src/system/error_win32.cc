@@ -13,8 +13,8 @@ std::string last_error_words() {
       nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
   std::string out = message != nullptr ? text::utf8_of(message) : "error " + std::to_string(code);
   if (message != nullptr) LocalFree(message);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' ||
-                          out.back() == '.')) {
+  while (!out.empty() &&
+         (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' || out.back() == '.')) {
     out.pop_back();
   }
   return out;
