@@ -20,7 +20,12 @@ inline constexpr std::string_view kFrameBottom = " |\n #========================
 // The rows of the algorithm screen besides the file's lines: the title, the
 // frame's edges, the location and the keys, with their empty rows.
 inline constexpr int kAlgorithmScreenRows = 15;
-// The rows of a console window as Windows opens one (120 x 30).
+// The window the content is measured against, the smallest a pupil's
+// screen shows whole: as wide as the narrowest console (a terminal opens 80
+// columns wide, the Windows console 120), as high as the Windows console's
+// window (30 rows; a terminal opened 24 rows high scrolls a long algorithm
+// there, as it would a line past its width).
+inline constexpr int kWindowColumns = 80;
 inline constexpr int kWindowRows = 30;
 
 // What stands in front of each line of an information screen.

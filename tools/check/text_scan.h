@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "check/findings.h"
+#include "screens/layout.h"
 #include "text/byte_order_mark.h"
 #include "text/text_input.h"
 
 namespace check {
 
 // The width of the console a pupil sees the screens on.
-inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenColumns = screens::kWindowColumns;
 
 // Counting stops here: a file this long is wrong whatever the exact number.
 inline constexpr std::size_t kLineCountLimit = 1000;
