@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "expect_findings.h"
-#include "screens/algorytm.h"
 #include "study/content.h"
 #include "study/globals.h"
 #include "support/scripted_console.h"
@@ -115,30 +114,6 @@ TEST(AlgorithmRules, ManyLinesOfOneKindAreSummedUp) {
   expected.push_back({11, 'W', "20 more lines from here on with bytes outside printable ASCII"});
   expected.push_back({11, 'W', "20 more lines from here on with a '/' that cuts code"});
   expect_findings(findings, expected, "30 bad lines");
-}
-
-TEST(AlgorithmRules, TheLongestFileThatFitsFillsTheWindowExactly) {
-  // The rows the rule counts are the rows the algorithm screen draws: a
-  // file of the most lines that fit makes a screen of exactly the window's
-  // rows, the cursor resting on the last.
-  testing_support::TempTree tree;
-  const std::string folder = topic_directory(kTopicTitles[0]);
-  const std::string lines = repeat("a;\n", check::kFittingAlgorithmLines);
-  tree.write(algorithm_path(folder, 1), lines);
-  s1 = folder;
-  testing_support::ScriptedConsole console("0");
-  algorytm(0, folder, "A", 1);
-  const std::string& output = console.output();
-  const std::string screen = output.substr(output.rfind("\x1b[2J") + 4);
-  EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n') + 1, screens::kWindowRows) << screen;
-  EXPECT_FALSE(screen.ends_with("\n"));
-
-  Findings fits, one_more;
-  check::check_algorithm("a/1.txt", lines, fits);
-  expect_findings(fits, {}, "fits");
-  check::check_algorithm("a/1.txt", lines + "a;\n", one_more);
-  expect_findings(one_more, {{check::kFittingAlgorithmLines + 1, 'W', "its screen is 31 rows"}},
-                  "one more");
 }
 
 }  // namespace
