@@ -266,6 +266,22 @@ TEST(FolderChecks, WhatMakesAFolderUnfitForAPupilsMarks) {
 }
 #endif
 
+#ifdef _WIN32
+// On Windows the pupil's folder must be a real folder of the pupil's own;
+// the rest is the share's and folder's ACLs (docs/windows.md).
+TEST(FolderChecks, APupilsFolderOnWindowsIsTheirOwnFolder) {
+  TempTree temp;
+  fs::path root = temp.root();
+  using launcher::sys::own_folder_problem;
+  EXPECT_EQ(launcher::sys::class_folder_problem(root), "");
+  EXPECT_EQ(own_folder_problem(root / "nobody-yet"), "");
+  fs::create_directories(root / "mine");
+  EXPECT_EQ(own_folder_problem(root / "mine"), "");
+  temp.write("a-file", "x");
+  EXPECT_NE(own_folder_problem(root / "a-file").find("NIE JEST FOLDEREM"), std::string::npos);
+}
+#endif
+
 TEST(ClassDirSetting, TheVariableElseTheFirstLineOfTheFile) {
   using launcher::class_dir_setting;
   EXPECT_EQ(class_dir_setting("/klasa", "/inna\n"), fs::path("/klasa"));
