@@ -93,6 +93,7 @@ set(ALGORYTMY_CHECK_SOURCES
 )
 # report: the class report and its three forms.
 set(ALGORYTMY_REPORT_SOURCES
+  report/collation.cc
   report/report.cc
   report/text.cc
   report/html.cc

@@ -198,10 +198,10 @@ TEST(ReportForms, FilesAreWrittenAndTheTerminalTableIsLeftOut) {
   }
 }
 
-// The pupil that sorts last: a name beyond ASCII, and beyond the Western
-// code pages, that every system must open by its own name.
-const std::string kLastPupil = "Łucja";
-const int kLastPupilColumns = 5;
+// A name beyond ASCII, and beyond the Western code pages, that every system
+// must open by its own name; in a register, Ł comes right after L.
+const std::string kPolishPupil = "Łucja";
+const int kPolishPupilColumns = 5;
 
 // A tree whose titles and names are long and hold the CSV's separator.
 void write_awkward_class(const TempTree& tree) {
@@ -213,7 +213,7 @@ void write_awkward_class(const TempTree& tree) {
   // A name every system takes as a folder's (no '<' or '>' on Windows).
   tree.write("klasa/Ola & Ala/home/staty.txt",
              "0 0 0 2\r\n" + crlf_lines("0 0 2", kTopicCount - 1));
-  tree.write("klasa/" + kLastPupil + "/home/staty.txt",
+  tree.write("klasa/" + kPolishPupil + "/home/staty.txt",
              "1 0 0 2\r\n" + crlf_lines("1 0 2", kTopicCount - 1));
 }
 
@@ -227,16 +227,18 @@ TEST(ReportForms, TerminalTableFitsEightyColumnsLeastLearnedFirst) {
     std::string line = got.out.substr(at, end - at);
     EXPECT_LE(report::text_columns(line), 79) << line;
   }
-  // Sorted by name; a long name cut; each topic's count, total, percentage.
+  // In the order of a register (Ł before O, O before z); a long name cut;
+  // each topic's count, total, percentage.
   std::size_t ola = got.out.find("\nOla & Ala                 0/3");
   std::size_t zed = got.out.find("\n" + std::string(20, 'z') + "~     2/3    1/2    1/2");
-  std::size_t oskar = got.out.find("\n" + kLastPupil + std::string(26 - kLastPupilColumns, ' ') +
-                                   "1/3    1/2    1/2    1/2    1/2    1/2    6/13  46%\n");
+  std::size_t lucja =
+      got.out.find("\n" + kPolishPupil + std::string(26 - kPolishPupilColumns, ' ') +
+                   "1/3    1/2    1/2    1/2    1/2    1/2    6/13  46%\n");
   EXPECT_NE(ola, std::string::npos) << got.out;
   EXPECT_NE(zed, std::string::npos) << got.out;
-  EXPECT_NE(oskar, std::string::npos) << got.out;
+  EXPECT_NE(lucja, std::string::npos) << got.out;
+  EXPECT_LT(lucja, ola);
   EXPECT_LT(ola, zed);
-  EXPECT_LT(zed, oskar);
   // The algorithms: none learned by anyone first, everyone's last.
   std::size_t none = got.out.find("\n  0/3  2.2  DRUGI ALGORYTM\n");
   std::size_t title_cut = got.out.find("\n  1/3  1.2  " + std::string(66, 'T') + "~\n");
@@ -255,7 +257,7 @@ TEST(ReportForms, CsvQuotesTextAndOpensAsColumns) {
   EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF\"UCZEN\";\"1.1 A;\"\"B\"\"\";\"1.2 TTT")) << csv;
   EXPECT_NE(csv.find(";\"RAZEM 6 ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE\";\"RAZEM\"\r\n"),
             std::string::npos);
-  EXPECT_NE(csv.find("\r\n\"" + kLastPupil + "\";1;0;0;1;0;1;0;1;0;1;0;1;0;1;1;1;1;1;1;6\r\n"),
+  EXPECT_NE(csv.find("\r\n\"" + kPolishPupil + "\";1;0;0;1;0;1;0;1;0;1;0;1;0;1;1;1;1;1;1;6\r\n"),
             std::string::npos)
       << csv;
 }
