@@ -255,11 +255,43 @@ TEST(ReportForms, CsvQuotesTextAndOpensAsColumns) {
   write_awkward_class(tree);
   std::string csv = run({"--report", ".", "klasa", "--csv", "-"}).out;
   EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF\"UCZEN\";\"1.1 A;\"\"B\"\"\";\"1.2 TTT")) << csv;
-  EXPECT_NE(csv.find(";\"RAZEM 6 ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE\";\"RAZEM\"\r\n"),
+  EXPECT_NE(csv.find(";\"RAZEM 6 ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE\";\"RAZEM\";\"%\";"
+                     "\"KLASA\"\r\n"),
             std::string::npos);
-  EXPECT_NE(csv.find("\r\n\"" + kPolishPupil + "\";1;0;0;1;0;1;0;1;0;1;0;1;0;1;1;1;1;1;1;6\r\n"),
+  // The total's percentage rounded down (6 of 13: 46%), and the class.
+  EXPECT_NE(csv.find("\r\n\"" + kPolishPupil +
+                     "\";1;0;0;1;0;1;0;1;0;1;0;1;0;1;1;1;1;1;1;6;46;\"klasa\"\r\n"),
             std::string::npos)
       << csv;
+}
+
+TEST(ReportForms, CsvTextIsNeverTakenAsAFormula) {
+  TempTree tree;
+  write_good_tree(tree);
+  tree.write(topic_folder(0) + "/list.txt", "1\r\nPIERWSZY ALGORYTM\r\n");
+  for (int r = 1; r < kTopicCount; ++r) tree.write(topic_folder(r) + "/list.txt", "0\r\n");
+  // Pupils' folders, and the class's, named as formulas; the first learned
+  // algorithm 1.1, the second not, and so on.
+  const char* names[] = {"=HYPERLINK(A1)", "+1+1", "-2+3", "@SUM(A1)", "Ala", "a=b"};
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    tree.write(std::string("=klasa/") + names[i] + "/home/staty.txt",
+               (i % 2 == 0 ? "1 2\r\n" : "0 2\r\n") + crlf_lines("2", kTopicCount - 1));
+  }
+  Outcome got = run({"--report", ".", "=klasa", "--csv", "-"});
+  EXPECT_EQ(got.status, report::kReportClean) << got.err;
+  EXPECT_EQ(got.out,
+            "\xEF\xBB\xBF\"UCZEN\";\"1.1 PIERWSZY ALGORYTM\";"
+            "\"RAZEM 1 ALGORYTMY NA LICZBACH CALKOWITYCH\";"
+            "\"RAZEM 2 ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)\";"
+            "\"RAZEM 3 ALGORYTMY NUMERYCZNE\";\"RAZEM 4 ALGORYTMY NA TEKSTACH\";"
+            "\"RAZEM 5 ALGORYTMY KOMPRESJII I SZYFROWANIA\";"
+            "\"RAZEM 6 ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE\";\"RAZEM\";\"%\";\"KLASA\"\r\n"
+            "\"Ala\";1;1;0;0;0;0;0;1;100;\"'=klasa\"\r\n"
+            "\"a=b\";0;0;0;0;0;0;0;0;0;\"'=klasa\"\r\n"
+            "\"'+1+1\";0;0;0;0;0;0;0;0;0;\"'=klasa\"\r\n"
+            "\"'-2+3\";1;1;0;0;0;0;0;1;100;\"'=klasa\"\r\n"
+            "\"'=HYPERLINK(A1)\";1;1;0;0;0;0;0;1;100;\"'=klasa\"\r\n"
+            "\"'@SUM(A1)\";0;0;0;0;0;0;0;0;0;\"'=klasa\"\r\n");
 }
 
 TEST(ReportText, ShownTextKeepsUtf8AndMarksEveryOtherByte) {
@@ -277,6 +309,69 @@ TEST(ReportText, ShownTextKeepsUtf8AndMarksEveryOtherByte) {
   };
   for (const Case& c : cases) EXPECT_EQ(report::shown_text(c.in), c.out) << c.in;
   EXPECT_EQ(report::text_columns("Żółw"), 4);
+}
+
+TEST(ReportForms, EachFormIsHeadedByTheClassName) {
+  const std::string long_name(100, 'k');
+  struct Case {
+    std::vector<std::string> args;  // after --report TREE
+    std::string name;               // the class's name; empty: none
+    std::string terminal_heading;   // the terminal table's first line
+    std::string page_heading;       // the page's title and heading, as written
+  } cases[] = {
+      {{"klasa"}, "klasa", "  RAPORT KLASY: klasa", "klasa"},
+      {{"klasa/"}, "klasa", "  RAPORT KLASY: klasa", "klasa"},
+      // A pupil besides the class is still of that class.
+      {{"klasa", "ewa.txt"}, "klasa", "  RAPORT KLASY: klasa", "klasa"},
+      {{"klasa", "--class", "7b (Nowak)"},
+       "7b (Nowak)",
+       "  RAPORT KLASY: 7b (Nowak)",
+       "7b (Nowak)"},
+      {{"--class=Ola & <7b>", "klasa/ala"},
+       "Ola & <7b>",
+       "  RAPORT KLASY: Ola & <7b>",
+       "Ola &amp; &lt;7b&gt;"},
+      {{"klasa", "--class", long_name},
+       long_name,
+       "  RAPORT KLASY: " + std::string(62, 'k') + "~",
+       long_name},
+      // No one class: no name.
+      {{"klasa", "inna"}, "", "  RAPORT KLASY", ""},
+      {{"klasa/ala"}, "", "  RAPORT KLASY", ""},
+      {{"klasa", "--class", ""}, "", "  RAPORT KLASY", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.terminal_heading);
+    TempTree tree;
+    write_class(tree);
+    tree.write("ewa.txt", crlf_lines("0 0 2", kTopicCount));
+    tree.write("inna/ola/home/staty.txt", crlf_lines("0 0 2", kTopicCount));
+    std::vector<std::string> args = {"--report", "."};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+
+    Outcome terminal = run(args);
+    EXPECT_EQ(terminal.status, report::kReportClean) << terminal.err;
+    EXPECT_TRUE(terminal.out.starts_with("\n" + c.terminal_heading + "\n\n  DRZEWO: "))
+        << terminal.out;
+
+    args.insert(args.end(), {"--html", "-"});
+    std::string page = run(args).out;
+    std::string named = c.page_heading.empty() ? "" : ": " + c.page_heading;
+    EXPECT_NE(page.find("<title>Raport klasy" + named + "</title>"), std::string::npos) << page;
+    std::string heading = c.page_heading.empty() ? "<h1>Raport klasy: co kto umie</h1>"
+                                                 : "<h1>Raport klasy <span class=\"class\">" +
+                                                       c.page_heading + "</span>: co kto umie</h1>";
+    EXPECT_NE(page.find(heading), std::string::npos) << page;
+
+    args.resize(args.size() - 2);
+    args.insert(args.end(), {"--csv", "-"});
+    bool ok = false;
+    std::vector<std::vector<std::string>> rows = parse_csv(run(args).out, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].back(), "KLASA");
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].back(), c.name);
+  }
 }
 
 }  // namespace

@@ -79,11 +79,14 @@ std::string format_html(const ClassReport& report, const std::string& tree,
   const ReportTree& lists = report.tree;
   const long pupils = static_cast<long>(report.pupils.size());
   const int all = listed_total(lists);
+  const std::string& name = report.class_name;
   std::string out =
-      "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<title>Raport klasy</title>\n<style>\n";
+      "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>Raport klasy" +
+      (name.empty() ? "" : ": " + escaped(name)) + "</title>\n<style>\n";
   out += kStyle;
-  out += "</style>\n</head>\n<body>\n<h1>Raport klasy: co kto umie</h1>\n";
+  out += "</style>\n</head>\n<body>\n<h1>Raport klasy" +
+         (name.empty() ? "" : " <span class=\"class\">" + escaped(name) + "</span>") +
+         ": co kto umie</h1>\n";
   out += "<p class=\"meta\">Drzewo: <b class=\"tree\">" + escaped(tree) +
          "</b> &middot; Data: <b class=\"date\">" + escaped(date) +
          "</b> &middot; Uczniów: " + std::to_string(pupils) +
