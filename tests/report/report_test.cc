@@ -153,11 +153,18 @@ TEST(ReportBadInput, AProgressFileThatCannotBeRead) {
   write_class(tree);
   tree.write("klasa/bartek/home/staty.txt", crlf_lines("0 0 2", kTopicCount));
   fs::permissions("klasa/bartek/home/staty.txt", fs::perms::none);
+  // A titles record that is there but cannot be read is not taken as none.
+  tree.write("klasa/celina/home/staty.txt", crlf_lines("0 0 2", kTopicCount));
+  tree.write("klasa/celina/home/tytuly.txt", "");
+  fs::permissions("klasa/celina/home/tytuly.txt", fs::perms::none);
   Outcome got = run({"--report", ".", "klasa", "--csv", "-"});
   EXPECT_EQ(got.status, report::kReportSkipped);
   EXPECT_EQ(got.err,
             "algorytmy-check: klasa/bartek/home/staty.txt: cannot be read (check its "
-            "permissions): pupil bartek skipped\n");
+            "permissions): pupil bartek skipped\n"
+            "algorytmy-check: klasa/celina/home/tytuly.txt: cannot be read (check its "
+            "permissions): pupil celina skipped: without the titles its marks were made "
+            "against, they could be credited to other algorithms\n");
   EXPECT_EQ(csv_names(got.out), std::vector<std::string>{"ala"});
 }
 

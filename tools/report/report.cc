@@ -186,7 +186,10 @@ class Gatherer {
     if (made_against && *made_against != report_.tree.titles) {
       carried = carry_marks(*made_against, progress.table, report_.tree.titles);
       marks = &carried.table;
+      // A topic whose record differs from the tree's list is judged by the
+      // record's titles, one mark each; of more than nine, not by a count.
       for (std::size_t r = 0; r < counts.size(); ++r) {
+        if ((*made_against)[r] == report_.tree.titles[r]) continue;
         int listed = static_cast<int>((*made_against)[r].size());
         counts[r] = listed <= kMaxAlgorithms ? std::optional<int>(listed) : std::nullopt;
       }
