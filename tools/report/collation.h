@@ -11,7 +11,7 @@ namespace report {
 // upper and lower case alike; a blank before every letter (it ends a word:
 // "Nowak Jan" before "Nowakowski Piotr"); every other character after the
 // letters, by code point (its lower case's, for the letters of Latin-1 and
-// Latin Extended-A: é, ü, ß, ő); bytes that are not UTF-8 after them all.
+// Latin Extended-A: é, ü, ő); bytes that are not UTF-8 after them all.
 // Names equal so far: lower case before upper at the first place they
 // differ, then byte by byte.
 bool name_before(std::string_view a, std::string_view b);

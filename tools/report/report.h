@@ -1,7 +1,7 @@
 // The class report: the algorithms a content tree lists and the marks each
 // pupil's list screens show for them, gathered from the pupils' progress
-// files with the program's own readers. The formats are in
-// report_format.h, the command line in report_cli.h.
+// files with the program's own readers. The formats are in format.h, the
+// command line in command.h.
 #pragma once
 
 #include <array>
