@@ -94,6 +94,8 @@ set(ALGORYTMY_CHECK_SOURCES
 )
 # report: the class report and its three forms.
 set(ALGORYTMY_REPORT_SOURCES
+  report/collation.cc
+  report/csv_cell.cc
   report/report.cc
   report/text.cc
   report/html.cc

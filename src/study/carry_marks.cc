@@ -32,6 +32,7 @@ CarriedMarks carry_marks(const TopicTitles& old_titles, const ProgressTable& old
         result.table[row][to] = mark;
       } else {
         ++result.dropped;
+        result.dropped_marks.push_back({row, before[k - 1]});
       }
     }
   }

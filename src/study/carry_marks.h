@@ -11,10 +11,21 @@
 #include "study/lists.h"
 #include "study/progress.h"
 
+// A mark the old lists showed whose title no new list of its topic holds:
+// the topic's index and the old title.
+struct DroppedMark {
+  int topic = 0;
+  std::string title;
+  bool operator==(const DroppedMark&) const = default;
+};
+
 struct CarriedMarks {
   ProgressTable table = {};
   // Marks the old lists showed whose title no new list of that topic holds.
   int dropped = 0;
+  // The same marks, each by its topic and old title, in the order of the
+  // old lists.
+  std::vector<DroppedMark> dropped_marks;
 };
 
 // The new table: each row holds one mark for each new title that has a

@@ -213,13 +213,18 @@ TEST(ReportDifferential, CsvRowsAreTheMarksOfEachPupilsListScreens) {
         topic_totals.push_back(learned);
         total += learned;
       }
-      // Then a total for each topic and the total.
-      ASSERT_EQ(row.size(), column + kTopicCount + 1);
+      // Then a total for each topic, the total, its percentage rounded
+      // down (none of no algorithms) and the class folder's name.
+      ASSERT_EQ(row.size(), column + kTopicCount + 3);
       for (int r = 0; r < kTopicCount; ++r) {
         EXPECT_EQ(row[column + static_cast<std::size_t>(r)],
                   std::to_string(topic_totals[static_cast<std::size_t>(r)]));
       }
-      EXPECT_EQ(row.back(), std::to_string(total));
+      const std::size_t listed = column - 1;
+      EXPECT_EQ(row[column + kTopicCount], std::to_string(total));
+      EXPECT_EQ(row[column + kTopicCount + 1],
+                listed == 0 ? "" : std::to_string(total * 100 / static_cast<int>(listed)));
+      EXPECT_EQ(row.back(), "class");
     }
   }
 }

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """The report's page in a real browser (headless chromium): the grid the
-browser built, read back from its DOM, is the CSV of the same report; a
-screenshot is taken; printed, the page of a class of 30 is one A4 landscape
-page.
+browser built, read back from its DOM, is the CSV of the same report; the
+counts under the grid, of two digits and of three, each stay inside their
+own column and apart from their neighbours, and every title of the legend
+shows whole, as the browser laid them out; a screenshot is taken; printed,
+the page of a class of 30 is one A4 landscape page.
 
 usage: page_test.py ALGORYTMY_CHECK TREE CHROMIUM
 """
 import csv
+import html
 import html.parser
+import json
 import os
 import random
 import re
@@ -65,6 +69,62 @@ def chromium(browser, *args):
         capture_output=True, timeout=120, check=True).stdout
 
 
+# Run in a copy of the page (the page itself has no script): the boxes the
+# browser laid out for the counts under the grid and for the legend's
+# titles, written into the DOM that --dump-dom gives back.
+MEASURE = """<script>
+const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right]; };
+const counts = [...document.querySelectorAll("tfoot td.count")].map((td) => {
+  const text = document.createRange();
+  text.selectNodeContents(td);
+  return { text: td.textContent, cell: box(td), text_box: box(text),
+           scroll: [td.scrollWidth, td.scrollHeight], client: [td.clientWidth, td.clientHeight] };
+});
+const titles = [...document.querySelectorAll("ol.titles li")].map((li) => (
+  { text: li.textContent, scroll: li.scrollWidth, client: li.clientWidth }));
+const out = document.createElement("pre");
+out.id = "measured";
+out.textContent = JSON.stringify({ counts, titles });
+document.body.appendChild(out);
+</script>"""
+
+
+def measured(browser, page):
+    """The boxes of MEASURE for the page at `page`."""
+    copy = page + ".measured.html"
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    with open(copy, "w", encoding="utf-8") as f:
+        f.write(text.replace("</body>", MEASURE + "</body>"))
+    dom = chromium(browser, "--dump-dom", "file://" + copy).decode("utf-8")
+    found = re.search(r'<pre id="measured">(.*?)</pre>', dom, re.S)
+    return json.loads(html.unescape(found.group(1))) if found else {"counts": [], "titles": []}
+
+
+def check_counts(boxes, sums, expect, what):
+    """The counts under the grid: the CSV's sums, each inside its own cell,
+    at least 2 px (a border and a little white) from the next one's."""
+    texts = [c["text"] for c in boxes]
+    expect(texts == [str(n) for n in sums], f"{what}: counts {texts}, CSV sums {sums}")
+    for c in boxes:
+        left, right = c["text_box"]
+        expect(c["scroll"][0] <= c["client"][0] and c["scroll"][1] <= c["client"][1]
+               and c["cell"][0] <= left and right <= c["cell"][1],
+               f"{what}: count {c['text']} overflows its cell: {c}")
+    for a, b in zip(boxes, boxes[1:]):
+        expect(b["text_box"][0] - a["text_box"][1] >= 2,
+               f"{what}: counts {a['text']} and {b['text']} run into each other: "
+               f"{a['text_box']} {b['text_box']}")
+
+
+def write_class(folder, names, rows_of):
+    for name in names:
+        home = os.path.join(folder, name, "home")
+        os.makedirs(home)
+        with open(os.path.join(home, "staty.txt"), "w") as f:
+            f.write("\n".join(rows_of()) + "\n")
+
+
 def main():
     check, tree, browser = sys.argv[1:4]
     failures = []
@@ -78,13 +138,9 @@ def main():
         # A class of 30, names with Polish letters and text the page must
         # escape, marks at random in rows of every length a list can have.
         names = [f"Uczeń {i:02d}" for i in range(27)] + ["Żaneta & <Ola>", "Łukasz \"Q\"", "Ą"]
-        for name in names:
-            home = os.path.join(work, "klasa", name, "home")
-            os.makedirs(home)
-            rows = [" ".join(rng.choice("01") for _ in range(rng.randint(0, 10))) + " 2"
-                    for _ in range(6)]
-            with open(os.path.join(home, "staty.txt"), "w") as f:
-                f.write("\n".join(rows) + "\n")
+        write_class(os.path.join(work, "klasa"), names,
+                    lambda: [" ".join(rng.choice("01") for _ in range(rng.randint(0, 10))) + " 2"
+                             for _ in range(6)])
         csv_path, page = os.path.join(work, "r.csv"), os.path.join(work, "r.html")
         run = subprocess.run([check, "--report", tree, os.path.join(work, "klasa"),
                               "--csv", csv_path, "--html", page], capture_output=True, text=True)
@@ -107,6 +163,26 @@ def main():
             marks = ["1" if kind == "y" and text == "#" else
                      "0" if kind == "n" and text == "" else "?" for kind, text in shown["cells"]]
             expect(marks == row[1:1 + n_keys], f"{row[0]}: page {marks}, CSV {row[1:1 + n_keys]}")
+
+        # The counts under the grid (two digits among them) and the legend,
+        # as laid out.
+        sums = [sum(int(row[1 + i]) for row in body) for i in range(n_keys)]
+        expect(max(sums, default=0) >= 10, f"no count of two digits: {sums}")
+        boxes = measured(browser, page)
+        check_counts(boxes["counts"], sums, expect, "class of 30")
+        titles = [t["text"] for t in boxes["titles"]]
+        expect(titles == heading[1:1 + n_keys], f"legend {titles}, CSV {heading[1:1 + n_keys]}")
+        for t in boxes["titles"]:
+            expect(t["scroll"] <= t["client"], f"the legend cuts {t['text']!r} short: {t}")
+
+        # Counts of three digits: a class of 120 who learned everything.
+        write_class(os.path.join(work, "duza"), [f"u{i:03d}" for i in range(120)],
+                    lambda: ["1 " * 9 + "2"] * 6)
+        big = os.path.join(work, "duza.html")
+        run = subprocess.run([check, "--report", tree, os.path.join(work, "duza"),
+                              "--html", big], capture_output=True, text=True)
+        expect(run.returncode in (0, 1), f"report failed: {run.returncode} {run.stderr}")
+        check_counts(measured(browser, big)["counts"], [120] * n_keys, expect, "class of 120")
 
         shot = os.path.join(work, "page.png")
         chromium(browser, f"--screenshot={shot}", "--window-size=1123,794", "file://" + page)

@@ -153,11 +153,18 @@ TEST(ReportBadInput, AProgressFileThatCannotBeRead) {
   write_class(tree);
   tree.write("klasa/bartek/home/staty.txt", crlf_lines("0 0 2", kTopicCount));
   fs::permissions("klasa/bartek/home/staty.txt", fs::perms::none);
+  // A titles record that is there but cannot be read is not taken as none.
+  tree.write("klasa/celina/home/staty.txt", crlf_lines("0 0 2", kTopicCount));
+  tree.write("klasa/celina/home/tytuly.txt", "");
+  fs::permissions("klasa/celina/home/tytuly.txt", fs::perms::none);
   Outcome got = run({"--report", ".", "klasa", "--csv", "-"});
   EXPECT_EQ(got.status, report::kReportSkipped);
   EXPECT_EQ(got.err,
             "algorytmy-check: klasa/bartek/home/staty.txt: cannot be read (check its "
-            "permissions): pupil bartek skipped\n");
+            "permissions): pupil bartek skipped\n"
+            "algorytmy-check: klasa/celina/home/tytuly.txt: cannot be read (check its "
+            "permissions): pupil celina skipped: without the titles its marks were made "
+            "against, they could be credited to other algorithms\n");
   EXPECT_EQ(csv_names(got.out), std::vector<std::string>{"ala"});
 }
 
@@ -198,10 +205,10 @@ TEST(ReportForms, FilesAreWrittenAndTheTerminalTableIsLeftOut) {
   }
 }
 
-// The pupil that sorts last: a name beyond ASCII, and beyond the Western
-// code pages, that every system must open by its own name.
-const std::string kLastPupil = "Łucja";
-const int kLastPupilColumns = 5;
+// A name beyond ASCII, and beyond the Western code pages, that every system
+// must open by its own name; in a register, Ł comes right after L.
+const std::string kPolishPupil = "Łucja";
+const int kPolishPupilColumns = 5;
 
 // A tree whose titles and names are long and hold the CSV's separator.
 void write_awkward_class(const TempTree& tree) {
@@ -213,7 +220,7 @@ void write_awkward_class(const TempTree& tree) {
   // A name every system takes as a folder's (no '<' or '>' on Windows).
   tree.write("klasa/Ola & Ala/home/staty.txt",
              "0 0 0 2\r\n" + crlf_lines("0 0 2", kTopicCount - 1));
-  tree.write("klasa/" + kLastPupil + "/home/staty.txt",
+  tree.write("klasa/" + kPolishPupil + "/home/staty.txt",
              "1 0 0 2\r\n" + crlf_lines("1 0 2", kTopicCount - 1));
 }
 
@@ -227,16 +234,18 @@ TEST(ReportForms, TerminalTableFitsEightyColumnsLeastLearnedFirst) {
     std::string line = got.out.substr(at, end - at);
     EXPECT_LE(report::text_columns(line), 79) << line;
   }
-  // Sorted by name; a long name cut; each topic's count, total, percentage.
+  // In the order of a register (Ł before O, O before z); a long name cut;
+  // each topic's count, total, percentage.
   std::size_t ola = got.out.find("\nOla & Ala                 0/3");
   std::size_t zed = got.out.find("\n" + std::string(20, 'z') + "~     2/3    1/2    1/2");
-  std::size_t oskar = got.out.find("\n" + kLastPupil + std::string(26 - kLastPupilColumns, ' ') +
-                                   "1/3    1/2    1/2    1/2    1/2    1/2    6/13  46%\n");
+  std::size_t lucja =
+      got.out.find("\n" + kPolishPupil + std::string(26 - kPolishPupilColumns, ' ') +
+                   "1/3    1/2    1/2    1/2    1/2    1/2    6/13  46%\n");
   EXPECT_NE(ola, std::string::npos) << got.out;
   EXPECT_NE(zed, std::string::npos) << got.out;
-  EXPECT_NE(oskar, std::string::npos) << got.out;
+  EXPECT_NE(lucja, std::string::npos) << got.out;
+  EXPECT_LT(lucja, ola);
   EXPECT_LT(ola, zed);
-  EXPECT_LT(zed, oskar);
   // The algorithms: none learned by anyone first, everyone's last.
   std::size_t none = got.out.find("\n  0/3  2.2  DRUGI ALGORYTM\n");
   std::size_t title_cut = got.out.find("\n  1/3  1.2  " + std::string(66, 'T') + "~\n");
@@ -253,11 +262,43 @@ TEST(ReportForms, CsvQuotesTextAndOpensAsColumns) {
   write_awkward_class(tree);
   std::string csv = run({"--report", ".", "klasa", "--csv", "-"}).out;
   EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF\"UCZEN\";\"1.1 A;\"\"B\"\"\";\"1.2 TTT")) << csv;
-  EXPECT_NE(csv.find(";\"RAZEM 6 ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE\";\"RAZEM\"\r\n"),
+  EXPECT_NE(csv.find(";\"RAZEM 6 ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE\";\"RAZEM\";\"%\";"
+                     "\"KLASA\"\r\n"),
             std::string::npos);
-  EXPECT_NE(csv.find("\r\n\"" + kLastPupil + "\";1;0;0;1;0;1;0;1;0;1;0;1;0;1;1;1;1;1;1;6\r\n"),
+  // The total's percentage rounded down (6 of 13: 46%), and the class.
+  EXPECT_NE(csv.find("\r\n\"" + kPolishPupil +
+                     "\";1;0;0;1;0;1;0;1;0;1;0;1;0;1;1;1;1;1;1;6;46;\"klasa\"\r\n"),
             std::string::npos)
       << csv;
+}
+
+TEST(ReportForms, CsvTextIsNeverTakenAsAFormula) {
+  TempTree tree;
+  write_good_tree(tree);
+  tree.write(topic_folder(0) + "/list.txt", "1\r\nPIERWSZY ALGORYTM\r\n");
+  for (int r = 1; r < kTopicCount; ++r) tree.write(topic_folder(r) + "/list.txt", "0\r\n");
+  // Pupils' folders, and the class's, named as formulas; the first learned
+  // algorithm 1.1, the second not, and so on.
+  const char* names[] = {"=HYPERLINK(A1)", "+1+1", "-2+3", "@SUM(A1)", "Ala", "a=b"};
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    tree.write(std::string("=klasa/") + names[i] + "/home/staty.txt",
+               (i % 2 == 0 ? "1 2\r\n" : "0 2\r\n") + crlf_lines("2", kTopicCount - 1));
+  }
+  Outcome got = run({"--report", ".", "=klasa", "--csv", "-"});
+  EXPECT_EQ(got.status, report::kReportClean) << got.err;
+  EXPECT_EQ(got.out,
+            "\xEF\xBB\xBF\"UCZEN\";\"1.1 PIERWSZY ALGORYTM\";"
+            "\"RAZEM 1 ALGORYTMY NA LICZBACH CALKOWITYCH\";"
+            "\"RAZEM 2 ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)\";"
+            "\"RAZEM 3 ALGORYTMY NUMERYCZNE\";\"RAZEM 4 ALGORYTMY NA TEKSTACH\";"
+            "\"RAZEM 5 ALGORYTMY KOMPRESJII I SZYFROWANIA\";"
+            "\"RAZEM 6 ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE\";\"RAZEM\";\"%\";\"KLASA\"\r\n"
+            "\"Ala\";1;1;0;0;0;0;0;1;100;\"'=klasa\"\r\n"
+            "\"a=b\";0;0;0;0;0;0;0;0;0;\"'=klasa\"\r\n"
+            "\"'+1+1\";0;0;0;0;0;0;0;0;0;\"'=klasa\"\r\n"
+            "\"'-2+3\";1;1;0;0;0;0;0;1;100;\"'=klasa\"\r\n"
+            "\"'=HYPERLINK(A1)\";1;1;0;0;0;0;0;1;100;\"'=klasa\"\r\n"
+            "\"'@SUM(A1)\";0;0;0;0;0;0;0;0;0;\"'=klasa\"\r\n");
 }
 
 TEST(ReportText, ShownTextKeepsUtf8AndMarksEveryOtherByte) {
@@ -275,6 +316,69 @@ TEST(ReportText, ShownTextKeepsUtf8AndMarksEveryOtherByte) {
   };
   for (const Case& c : cases) EXPECT_EQ(report::shown_text(c.in), c.out) << c.in;
   EXPECT_EQ(report::text_columns("Żółw"), 4);
+}
+
+TEST(ReportForms, EachFormIsHeadedByTheClassName) {
+  const std::string long_name(100, 'k');
+  struct Case {
+    std::vector<std::string> args;  // after --report TREE
+    std::string name;               // the class's name; empty: none
+    std::string terminal_heading;   // the terminal table's first line
+    std::string page_heading;       // the page's title and heading, as written
+  } cases[] = {
+      {{"klasa"}, "klasa", "  RAPORT KLASY: klasa", "klasa"},
+      {{"klasa/"}, "klasa", "  RAPORT KLASY: klasa", "klasa"},
+      // A pupil besides the class is still of that class.
+      {{"klasa", "ewa.txt"}, "klasa", "  RAPORT KLASY: klasa", "klasa"},
+      {{"klasa", "--class", "7b (Nowak)"},
+       "7b (Nowak)",
+       "  RAPORT KLASY: 7b (Nowak)",
+       "7b (Nowak)"},
+      {{"--class=Ola & <7b>", "klasa/ala"},
+       "Ola & <7b>",
+       "  RAPORT KLASY: Ola & <7b>",
+       "Ola &amp; &lt;7b&gt;"},
+      {{"klasa", "--class", long_name},
+       long_name,
+       "  RAPORT KLASY: " + std::string(62, 'k') + "~",
+       long_name},
+      // No one class: no name.
+      {{"klasa", "inna"}, "", "  RAPORT KLASY", ""},
+      {{"klasa/ala"}, "", "  RAPORT KLASY", ""},
+      {{"klasa", "--class", ""}, "", "  RAPORT KLASY", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.terminal_heading);
+    TempTree tree;
+    write_class(tree);
+    tree.write("ewa.txt", crlf_lines("0 0 2", kTopicCount));
+    tree.write("inna/ola/home/staty.txt", crlf_lines("0 0 2", kTopicCount));
+    std::vector<std::string> args = {"--report", "."};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+
+    Outcome terminal = run(args);
+    EXPECT_EQ(terminal.status, report::kReportClean) << terminal.err;
+    EXPECT_TRUE(terminal.out.starts_with("\n" + c.terminal_heading + "\n\n  DRZEWO: "))
+        << terminal.out;
+
+    args.insert(args.end(), {"--html", "-"});
+    std::string page = run(args).out;
+    std::string named = c.page_heading.empty() ? "" : ": " + c.page_heading;
+    EXPECT_NE(page.find("<title>Raport klasy" + named + "</title>"), std::string::npos) << page;
+    std::string heading = c.page_heading.empty() ? "<h1>Raport klasy: co kto umie</h1>"
+                                                 : "<h1>Raport klasy <span class=\"class\">" +
+                                                       c.page_heading + "</span>: co kto umie</h1>";
+    EXPECT_NE(page.find(heading), std::string::npos) << page;
+
+    args.resize(args.size() - 2);
+    args.insert(args.end(), {"--csv", "-"});
+    bool ok = false;
+    std::vector<std::vector<std::string>> rows = parse_csv(run(args).out, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].back(), "KLASA");
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].back(), c.name);
+  }
 }
 
 }  // namespace

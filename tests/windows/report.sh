@@ -2,7 +2,8 @@
 # The class report of algorytmy-check.exe, byte for byte the POSIX checker's:
 # a class whose pupils have Polish names (beyond every Western code page),
 # named as a class folder and one by one on the command line, in each form
-# of the report; and the lines and status for a pupil it skips.
+# of the report; and the lines and status for a pupil it skips, and for a
+# pupil whose marks were made against other lists.
 # Usage: report.sh POSIX_CHECKER WINDOWS_CHECKER TREE
 # wine comes from PATH; WINEPREFIX and WINEDEBUG from the environment.
 set -euo pipefail
@@ -15,7 +16,8 @@ trap 'rm -rf "$work"' EXIT
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
-# A class: three pupils with marks, one folder without a progress file.
+# A class: three pupils with marks, one folder without a progress file, and
+# below them a fourth pupil with marks.
 cp -r "$tree" "$work/tree"
 marks() {
   mkdir -p "$work/klasa/$1/home"
@@ -25,6 +27,23 @@ marks "Łucja" "1 1 0 1 2"
 marks "Żaneta Ćwik" "0 0 1 2"
 marks "ala" "1 0 2"
 mkdir -p "$work/klasa/Ścibor/home"
+# Marks made against the lists of another version: the titles record beside
+# them (one list after another, in the topics' order) has topic 1's first
+# two titles the other way round, and in topic 2 a title the tree no longer
+# lists in place of the last, marked.
+topics=("ALGORYTMY NA LICZBACH CALKOWITYCH" "ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)"
+  "ALGORYTMY NUMERYCZNE" "ALGORYTMY NA TEKSTACH" "ALGORYTMY KOMPRESJII I SZYFROWANIA"
+  "ALGORYTMY BADAJACE WLASNOWCI GEOMETRYCZNE")
+mkdir -p "$work/klasa/Ćma Ola/home"
+printf '%s\r\n' "1 0 0 0 0 0 0 0 0 2" "0 0 0 0 0 0 0 0 1 2" 2 2 2 2 \
+  > "$work/klasa/Ćma Ola/home/staty.txt"
+for topic in "${topics[@]}"; do
+  case $topic in
+    "${topics[0]}") awk 'NR == 2 { second = $0; next } NR == 3 { print; print second; next } 1' ;;
+    "${topics[1]}") awk 'NR == 10 { print "STARY ALGORYTM"; next } 1' ;;
+    *) cat ;;
+  esac < "$work/tree/algorithm/$topic/list.txt"
+done > "$work/klasa/Ćma Ola/home/tytuly.txt"
 
 # run SIDE NAME ARGS...: one checker in the work folder; its output, errors
 # and status in SIDE.NAME.*. The terminal form dates itself to the minute:
@@ -53,7 +72,11 @@ same() {
 
 same class --report tree klasa --csv -
 check "class: every pupil with marks is reported" \
-  test "$(grep -c ';' "$work/win.class.out")" -eq 4
+  test "$(grep -c ';' "$work/win.class.out")" -eq 5
+check "class: a mark is credited to its title, not its place" \
+  grep -qF '"Ćma Ola";0;1;0;' "$work/win.class.out"
+check "class: a mark of an algorithm the tree no longer lists is named" \
+  grep -qF 'pupil Ćma Ola: the mark of "STARY ALGORYTM" in row 2' "$work/win.class.err"
 check "class: a name beyond the code page is reported by its name" \
   grep -qF '"Łucja";' "$work/win.class.out"
 check "class: the folder without marks is skipped by its name" \

@@ -49,6 +49,12 @@ int run_report(const ReportRequest& request, std::ostream& out, std::ostream& er
   ClassReport report;
   report.tree = read_report_tree(root);
   gather_pupils(request.paths, report);
+  // Named by --class, else by the one class folder the pupils come from.
+  if (request.class_name) {
+    report.class_name = *request.class_name;
+  } else if (report.class_folders.size() == 1) {
+    report.class_name = report.class_folders.front();
+  }
   int status = kReportClean;
   for (const ReportProblem& p : report.problems) {
     err << "algorytmy-check: " << p.text << "\n";

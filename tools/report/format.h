@@ -11,19 +11,22 @@ namespace report {
 // The table for an 80-column terminal, in the program's Polish upper-case
 // ASCII: one row a pupil with the count learned in each topic, the total
 // and its percentage; then each algorithm with the pupils who learned it,
-// the least learned first. `tree` and `date` are shown in the heading.
+// the least learned first. The class's name, `tree` and `date` are shown
+// in the heading.
 std::string format_terminal(const ClassReport& report, const std::string& tree,
                             const std::string& date);
 
-// The spreadsheet: fields separated by ';', text in double quotes, UTF-8
-// behind a byte order mark, lines ending in "\r\n". A heading row, then one
-// row a pupil: the name, 1 or 0 for each listed algorithm (heading "T.N
-// title", T the topic's key 1 to 6), the total of each topic, the total.
+// The spreadsheet: fields separated by ';', text in double quotes (csv_text),
+// UTF-8 behind a byte order mark, lines ending in "\r\n". A heading row,
+// then one row a pupil: the name, 1 or 0 for each listed algorithm (heading
+// "T.N title", T the topic's key 1 to 6), the total of each topic, the
+// total, its percentage rounded down, and the class's name.
 std::string format_csv(const ClassReport& report);
 
 // One self-contained HTML page (no script, no link): the grid of pupils by
-// algorithms, a bar for each topic and each pupil, the tree and the date;
-// laid out to print on one A4 landscape page for a class of 30.
+// algorithms, a bar for each topic and each pupil, the class's name, the
+// tree and the date; laid out to print on one A4 landscape page for a
+// class of 30.
 std::string format_html(const ClassReport& report, const std::string& tree,
                         const std::string& date);
 

@@ -8,6 +8,9 @@ namespace {
 
 // The style: a compact grid, so that 30 pupils by 54 algorithms with the
 // topics and the titles below fit one A4 landscape page. Colours print too.
+// The count of pupils under each column stands upright, digit under digit,
+// so that a count of any length keeps to its column's width; the titles
+// wrap, each whole within its column.
 constexpr const char* kStyle = R"(@page { size: A4 landscape; margin: 8mm; }
 * { box-sizing: border-box; }
 html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
@@ -25,7 +28,9 @@ table.grid td.y, table.grid td.n { width: 11px; min-width: 11px; text-align: cen
 table.grid td.y { background: #2f9e44; color: #fff; }
 table.grid td.n { background: #fbe3e3; }
 table.grid td.sum, table.grid tfoot td { white-space: nowrap; text-align: right; }
-table.grid tfoot td.count { text-align: center; padding: 0; }
+table.grid tfoot td.count { text-align: center; vertical-align: bottom; padding: 2px 0; }
+table.grid tfoot td.count span { display: inline-block; writing-mode: vertical-rl;
+  text-orientation: upright; font-size: 7px; line-height: 1; }
 table.grid tfoot th { text-align: left; font-weight: normal; }
 span.bar { display: inline-block; vertical-align: middle; width: 40px; height: 7px;
   background: #e4e4e4; margin-right: 3px; }
@@ -34,7 +39,7 @@ td.topicbar span.bar { width: 60%; }
 table.topics td { padding: 0 4px 0 0; white-space: nowrap; }
 table.topics span.bar { width: 80px; }
 ol.titles { list-style: none; margin: 0; padding: 0; columns: 4; column-gap: 10px; max-width: 277mm; }
-ol.titles li { white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
+ol.titles li { break-inside: avoid; padding-left: 14px; text-indent: -14px; }
 )";
 
 std::string escaped(const std::string& bytes) {
@@ -79,11 +84,14 @@ std::string format_html(const ClassReport& report, const std::string& tree,
   const ReportTree& lists = report.tree;
   const long pupils = static_cast<long>(report.pupils.size());
   const int all = listed_total(lists);
+  const std::string& name = report.class_name;
   std::string out =
-      "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<title>Raport klasy</title>\n<style>\n";
+      "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>Raport klasy" +
+      (name.empty() ? "" : ": " + escaped(name)) + "</title>\n<style>\n";
   out += kStyle;
-  out += "</style>\n</head>\n<body>\n<h1>Raport klasy: co kto umie</h1>\n";
+  out += "</style>\n</head>\n<body>\n<h1>Raport klasy" +
+         (name.empty() ? "" : " <span class=\"class\">" + escaped(name) + "</span>") +
+         ": co kto umie</h1>\n";
   out += "<p class=\"meta\">Drzewo: <b class=\"tree\">" + escaped(tree) +
          "</b> &middot; Data: <b class=\"date\">" + escaped(date) +
          "</b> &middot; Uczniów: " + std::to_string(pupils) +
@@ -123,7 +131,7 @@ std::string format_html(const ClassReport& report, const std::string& tree,
       for (const Pupil& pupil : report.pupils)
         by += pupil.learned[static_cast<std::size_t>(r)][k - 1];
       topic_learned[static_cast<std::size_t>(r)] += by;
-      out += "<td class=\"count\">" + std::to_string(by) + "</td>";
+      out += "<td class=\"count\"><span>" + std::to_string(by) + "</span></td>";
     }
   }
   out += "<td></td></tr>\n<tr><th>Temat (klasa)</th>";

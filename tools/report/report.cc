@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "check/findings.h"
 #include "check/progress_rules.h"
 #include "check/tree.h"
+#include "report/collation.h"
+#include "study/carry_marks.h"
 #include "study/list_file.h"
 #include "study/lists.h"
+#include "study/titles_record.h"
 #include "text/file_name.h"
 
 namespace report {
@@ -30,6 +34,32 @@ fs::path last_name(const fs::path& path) {
   return p.filename();
 }
 
+// The real path of `path`, its links resolved; empty when it has none (it
+// does not exist, or cannot be looked at).
+fs::path real_path(const std::string& path) {
+  std::error_code ec;
+  fs::path real = fs::canonical(text::path_of(path.empty() ? "." : path), ec);
+  return ec ? fs::path() : real;
+}
+
+// Whether the real path `path` lies inside the real path `folder`.
+bool lies_inside(const fs::path& path, const fs::path& folder) {
+  auto [in_folder, in_path] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return in_folder == folder.end() && in_path != path.end();
+}
+
+// Where one pupil's files are.
+struct PupilFiles {
+  std::string name;
+  std::string progress;  // as named
+  std::string titles;    // the titles record beside it; empty for a progress file named alone
+  // The folder whose real path the files' real paths must stay inside, and
+  // what it is called in a message; empty for a progress file named alone,
+  // which is read as named.
+  std::string within;
+  std::string within_called;
+};
+
 class Gatherer {
  public:
   explicit Gatherer(ClassReport& report) : report_(report) {}
@@ -49,16 +79,24 @@ class Gatherer {
     }
     if (!fs::is_directory(status)) {
       // A pupil's own home/staty.txt, as a shell's klasa/*/home/staty.txt
-      // names it, is named by the pupil's folder.
+      // names it, is named by the pupil's folder, and has the titles record
+      // beside it.
       fs::path file = fs::absolute(named).lexically_normal();
       bool own = file.filename() == text::path_of(kProgressFileName) &&
                  file.parent_path().filename() == text::path_of(kHomeFolder);
-      pupil(path, text::name_of(own ? last_name(file.parent_path().parent_path())
-                                    : last_name(named).stem()));
+      if (!own) {
+        pupil({text::name_of(last_name(named).stem()), path, "", "", ""});
+        return;
+      }
+      std::string titles = tree_path(text::name_of(named.parent_path()),
+                                     text::name_of(text::path_of(kTitlesPath).filename()));
+      pupil({text::name_of(last_name(file.parent_path().parent_path())), path, titles,
+             text::name_of(file.parent_path().parent_path()), "the pupil's folder"});
       return;
     }
     if (fs::exists(text::path_of(tree_path(path, kHomeFolder)), ec)) {
-      pupil(tree_path(path, kProgressPath), text::name_of(last_name(named)));
+      pupil({text::name_of(last_name(named)), tree_path(path, kProgressPath),
+             tree_path(path, kTitlesPath), path, "the pupil's folder"});
       return;
     }
     class_folder(path);
@@ -70,12 +108,14 @@ class Gatherer {
   // A folder whose sub-folders are pupils, taken in the order of their names.
   void class_folder(const std::string& path) {
     std::error_code ec;
-    std::vector<fs::path> names;
+    std::vector<std::string> names;
     for (fs::directory_iterator it(text::path_of(path), ec), end; !ec && it != end;
          it.increment(ec)) {
       fs::path name = it->path().filename();
       std::error_code type_ec;
-      if (name.native()[0] != '.' && it->is_directory(type_ec)) names.push_back(name);
+      if (name.native()[0] != '.' && it->is_directory(type_ec)) {
+        names.push_back(text::name_of(name));
+      }
     }
     if (ec) {
       skip(path + ": the folder cannot be read (" + ec.message() + ")");
@@ -85,16 +125,36 @@ class Gatherer {
       skip(path + ": an empty class: no pupil folders in it, and no " + kProgressPath);
       return;
     }
-    std::sort(names.begin(), names.end());
-    for (const fs::path& name : names) {
-      std::string folder = tree_path(path, text::name_of(name));
-      pupil(tree_path(folder, kProgressPath), text::name_of(name));
+    report_.class_folders.push_back(text::name_of(last_name(text::path_of(path))));
+    std::sort(names.begin(), names.end(), name_before);
+    for (const std::string& name : names) {
+      std::string folder = tree_path(path, name);
+      pupil({name, tree_path(folder, kProgressPath), tree_path(folder, kTitlesPath), path,
+             "the class folder"});
     }
   }
 
-  // The pupil `name` whose progress file is `file`.
-  void pupil(const std::string& file, const std::string& name) {
-    FileRead read = check::read_file(file);
+  // Where `file` may be read from: its real path when it stays inside the
+  // pupil's bounds, else nothing (and the pupil is skipped). A file that
+  // has no real path (it is missing) is read as named, to say so.
+  std::optional<std::string> readable(const std::string& file, const PupilFiles& pupil) {
+    if (pupil.within.empty()) return file;
+    fs::path real = real_path(file);
+    if (real.empty()) return file;
+    fs::path folder = real_path(pupil.within);
+    if (!folder.empty() && lies_inside(real, folder)) return text::name_of(real);
+    skip(file + ": a link that leads out of " + pupil.within_called + ": not read: pupil " +
+         pupil.name + " skipped");
+    return std::nullopt;
+  }
+
+  // One pupil: the progress file and the titles record beside it.
+  void pupil(const PupilFiles& pupil) {
+    const std::string& file = pupil.progress;
+    const std::string& name = pupil.name;
+    std::optional<std::string> from = readable(file, pupil);
+    if (!from) return;
+    FileRead read = check::read_file(*from);
     switch (read.state) {
       case FileState::kMissing:
         skip(file + ": no progress file: pupil " + name + " skipped");
@@ -108,19 +168,75 @@ class Gatherer {
       case FileState::kOk:
         break;
     }
+    std::optional<TopicTitles> made_against;
+    if (!pupil.titles.empty() && !titles_record(pupil, made_against)) return;
     auto [first, fresh] = taken_.emplace(name, file);
     if (!fresh) {
       skip(file + ": pupil " + name + " skipped: a pupil of that name is reported already, from " +
            first->second);
       return;
     }
-    // The marks as the program's load reads them, and the checker's
-    // judgement of the file against the tree's lists.
+    // The marks as the program's load reads them, carried to their titles
+    // when they were made against other lists, and the checker's judgement
+    // of the file against the lists they were made against.
     check::ProgressRead progress = check::read_progress(read.bytes);
+    const ProgressTable* marks = &progress.table;
+    std::array<std::optional<int>, kTopicCount> counts = report_.tree.counts;
+    CarriedMarks carried;
+    if (made_against && *made_against != report_.tree.titles) {
+      carried = carry_marks(*made_against, progress.table, report_.tree.titles);
+      marks = &carried.table;
+      // A topic whose record differs from the tree's list is judged by the
+      // record's titles, one mark each; of more than nine, not by a count.
+      for (std::size_t r = 0; r < counts.size(); ++r) {
+        if ((*made_against)[r] == report_.tree.titles[r]) continue;
+        int listed = static_cast<int>((*made_against)[r].size());
+        counts[r] = listed <= kMaxAlgorithms ? std::optional<int>(listed) : std::nullopt;
+      }
+    }
     check::Findings findings;
-    check::check_progress(file, read.bytes, report_.tree.counts, findings);
+    check::check_progress(file, read.bytes, counts, findings);
     if (findings.errors() > 0) judge(file, name, findings);
-    report_.pupils.push_back({name, file, shown_marks(report_.tree, progress.table)});
+    for (const DroppedMark& mark : carried.dropped_marks) {
+      report_.problems.push_back(
+          {file + ": pupil " + name + ": the mark of " + check::in_quotes(mark.title) + " in " +
+               check::row_name(mark.topic) +
+               " is counted nowhere: the tree's list no longer names that algorithm",
+           false});
+    }
+    report_.pupils.push_back({name, file, shown_marks(report_.tree, *marks)});
+  }
+
+  // Reads the pupil's titles record into `titles`, left empty when there is
+  // none. False when it is there but cannot be read whole: the pupil is
+  // then skipped, since marks read by their places could be credited to
+  // other algorithms.
+  bool titles_record(const PupilFiles& pupil, std::optional<TopicTitles>& titles) {
+    std::optional<std::string> from = readable(pupil.titles, pupil);
+    if (!from) return false;
+    FileRead record = check::read_file(*from);
+    const std::string why =
+        "pupil " + pupil.name +
+        " skipped: without the titles its marks were made against, they could be credited "
+        "to other algorithms";
+    switch (record.state) {
+      case FileState::kMissing:
+        return true;
+      case FileState::kNotAFile:
+        skip(pupil.titles + ": not a plain file: " + why);
+        return false;
+      case FileState::kUnreadable:
+        skip(pupil.titles + ": cannot be read (check its permissions): " + why);
+        return false;
+      case FileState::kOk:
+        break;
+    }
+    if (record.truncated) {
+      skip(pupil.titles + ": larger than a titles record can be: " + why);
+      return false;
+    }
+    titles = parse_titles(record.bytes);
+    return true;
   }
 
   // One line for a progress file the program reads differently from what
@@ -181,7 +297,7 @@ void gather_pupils(const std::vector<std::string>& paths, ClassReport& report) {
   Gatherer gatherer(report);
   for (const std::string& path : paths) gatherer.path(path);
   std::stable_sort(report.pupils.begin(), report.pupils.end(),
-                   [](const Pupil& a, const Pupil& b) { return a.name < b.name; });
+                   [](const Pupil& a, const Pupil& b) { return name_before(a.name, b.name); });
 }
 
 std::string shown_text(const std::string& bytes) {

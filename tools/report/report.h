@@ -1,7 +1,7 @@
 // The class report: the algorithms a content tree lists and the marks each
 // pupil's list screens show for them, gathered from the pupils' progress
-// files with the program's own readers. The formats are in
-// report_format.h, the command line in report_cli.h.
+// files with the program's own readers. The formats are in format.h, the
+// command line in command.h.
 #pragma once
 
 #include <array>
@@ -44,6 +44,11 @@ struct ClassReport {
   ReportTree tree;
   std::vector<Pupil> pupils;
   std::vector<ReportProblem> problems;
+  // The names of the class folders the pupils were gathered from, in the
+  // order of the paths.
+  std::vector<std::string> class_folders;
+  // The class's name the forms show; empty: the class is not named.
+  std::string class_name;
 };
 
 // Reads the lists of the tree at `root` as the list screen does: the count
@@ -58,9 +63,15 @@ std::array<std::vector<bool>, kTopicCount> shown_marks(const ReportTree& tree,
 
 // Reads the pupils of `paths` (a progress file, a pupil's folder holding
 // home/staty.txt, or a class folder whose sub-folders are pupils) into
-// `report`, sorted by name. A path that gives no pupil, a second pupil of a
-// name already taken, and a progress file the program reads differently
-// from what it holds each add one problem; the rest are still read.
+// `report`, sorted by name (name_before). Where a titles record lies beside
+// the marks and names other lists than the tree's, each mark is credited
+// to its title (carry_marks). A pupil's files are read only where their
+// real paths stay inside the class folder (of a pupil's folder named
+// alone, inside it). A path that gives no pupil, a second pupil of a name
+// already taken, a titles record that cannot be read, a link out of the
+// folder, a progress file the program reads differently from what it
+// holds, and each mark whose algorithm the tree no longer lists add one
+// problem each; the rest are still read.
 void gather_pupils(const std::vector<std::string>& paths, ClassReport& report);
 
 // `bytes` as text that any UTF-8 display shows: valid UTF-8 stays, a tab

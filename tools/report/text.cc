@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "report/csv_cell.h"
 #include "report/format.h"
 #include "text/byte_order_mark.h"
 
@@ -56,15 +57,8 @@ std::string percent(int part, int whole) {
   return whole == 0 ? "-" : std::to_string(part * 100L / whole) + "%";
 }
 
-// A CSV text field: in double quotes, a quote inside doubled.
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : shown_text(text)) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
+// A CSV text field of `text` as any display shows it.
+std::string quoted(const std::string& text) { return csv_text(shown_text(text)); }
 
 }  // namespace
 
@@ -99,7 +93,9 @@ std::string format_terminal(const ClassReport& report, const std::string& tree,
                             const std::string& date) {
   const ReportTree& lists = report.tree;
   const int pupils = static_cast<int>(report.pupils.size());
-  std::string out = "\n  RAPORT KLASY\n\n";
+  std::string heading = "  RAPORT KLASY";
+  if (!report.class_name.empty()) heading += ": " + shown_text(report.class_name);
+  std::string out = "\n" + cut(heading, kLineWidth) + "\n\n";
   out += "  " + cut("DRZEWO: " + shown_text(tree), kLineWidth - 2) + "\n";
   out += "  DATA: " + date + "\n";
   out += "  UCZNIOW: " + std::to_string(pupils) +
@@ -164,14 +160,19 @@ std::string format_csv(const ClassReport& report) {
     out += ";" + quoted("RAZEM " + topic_key(r) + " " +
                         std::string(kTopicTitles[static_cast<std::size_t>(r)]));
   }
-  out += ";" + quoted("RAZEM") + "\r\n";
+  out += ";" + quoted("RAZEM") + ";" + quoted("%") + ";" + quoted("KLASA") + "\r\n";
+  const int all = listed_total(lists);
   for (const Pupil& pupil : report.pupils) {
     out += quoted(pupil.name);
     for (const std::vector<bool>& topic : pupil.learned) {
       for (bool learned : topic) out += learned ? ";1" : ";0";
     }
     for (int r = 0; r < kTopicCount; ++r) out += ";" + std::to_string(learned_in(pupil, r));
-    out += ";" + std::to_string(learned_total(pupil)) + "\r\n";
+    const int total = learned_total(pupil);
+    out += ";" + std::to_string(total) + ";";
+    // The percentage as a number, rounded down; nothing of no algorithms.
+    if (all > 0) out += std::to_string(total * 100L / all);
+    out += ";" + quoted(report.class_name) + "\r\n";
   }
   return out;
 }
