@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "check/fixture_tree.h"
-#include "report_support.h"
+#include "report/report_support.h"
 #include "screens/algolista.h"
 #include "study/content.h"
 #include "support/scripted_console.h"
