@@ -14,6 +14,7 @@ endif()
 set(ALGORYTMY_TEXT_SOURCES
   text/text_input.cc
   text/line_breaks.cc
+  text/utf8.cc
   text/file_name_${platform}.cc
   text/arguments_${platform}.cc
 )

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "text/utf8.h"
+
 namespace report {
 
 namespace {
@@ -19,32 +21,9 @@ constexpr char32_t kInvalid = 0x110000;
 // The character at `i` of `text`, and `i` moved past it; a byte that does
 // not start valid UTF-8 is kInvalid plus the byte.
 char32_t next_character(std::string_view text, std::size_t& i) {
-  unsigned char c = static_cast<unsigned char>(text[i]);
-  if (c < 0x80) {
-    ++i;
-    return c;
-  }
-  // The length a lead byte announces and the smallest value it may carry,
-  // so that overlong forms and surrogates count as invalid.
-  std::size_t length = c >= 0xC2 && c <= 0xDF   ? 2
-                       : c >= 0xE0 && c <= 0xEF ? 3
-                       : c >= 0xF0 && c <= 0xF4 ? 4
-                                                : 0;
-  bool valid = length > 0 && i + length <= text.size();
-  char32_t value = length == 2 ? c & 0x1Fu : length == 3 ? c & 0x0Fu : c & 0x07u;
-  for (std::size_t j = 1; valid && j < length; ++j) {
-    unsigned char next = static_cast<unsigned char>(text[i + j]);
-    valid = (next & 0xC0) == 0x80;
-    value = value << 6 | (next & 0x3Fu);
-  }
-  if (valid && length == 3) valid = value >= 0x800 && (value < 0xD800 || value > 0xDFFF);
-  if (valid && length == 4) valid = value >= 0x10000 && value <= 0x10FFFF;
-  if (!valid) {
-    ++i;
-    return kInvalid + c;
-  }
-  i += length;
-  return value;
+  const unsigned char byte = static_cast<unsigned char>(text[i]);
+  char32_t c = text::next_utf8(text, i);
+  return c == text::kNotUtf8 ? kInvalid + byte : c;
 }
 
 // The lower case of `c` for ASCII, Latin-1 and Latin Extended-A (where

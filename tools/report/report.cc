@@ -15,6 +15,7 @@
 #include "study/lists.h"
 #include "study/titles_record.h"
 #include "text/file_name.h"
+#include "text/utf8.h"
 
 namespace report {
 
@@ -310,28 +311,12 @@ std::string shown_text(const std::string& bytes) {
       ++i;
       continue;
     }
-    // The length a lead byte announces, and the smallest value it may
-    // carry, so that overlong forms and surrogates count as invalid.
-    std::size_t length = c >= 0xC2 && c <= 0xDF   ? 2
-                         : c >= 0xE0 && c <= 0xEF ? 3
-                         : c >= 0xF0 && c <= 0xF4 ? 4
-                                                  : 0;
-    bool valid = length > 0 && i + length <= bytes.size();
-    unsigned value = length == 2 ? c & 0x1Fu : length == 3 ? c & 0x0Fu : c & 0x07u;
-    for (std::size_t j = 1; valid && j < length; ++j) {
-      unsigned char next = static_cast<unsigned char>(bytes[i + j]);
-      valid = (next & 0xC0) == 0x80;
-      value = value << 6 | (next & 0x3Fu);
-    }
-    if (valid && length == 3) valid = value >= 0x800 && (value < 0xD800 || value > 0xDFFF);
-    if (valid && length == 4) valid = value >= 0x10000 && value <= 0x10FFFF;
-    if (!valid) {
+    std::size_t start = i;
+    if (text::next_utf8(bytes, i) == text::kNotUtf8) {
       out += '?';
-      ++i;
       continue;
     }
-    out.append(bytes, i, length);
-    i += length;
+    out.append(bytes, start, i - start);
   }
   return out;
 }
