@@ -64,7 +64,8 @@ saves=$(grep -c '^S ' "$work/session.steps")
 
 # What each drawing does: between two writes to the screen, how often each
 # file is opened for reading and how many reads each open takes; reads of
-# anything else (the dynamic loader's, before the first screen, aside).
+# anything else (the dynamic loader's, before the first screen, and the save's own: its
+# turn, opened to read and write, and its new file, aside).
 read -r drawings max_opens reads_per_open other_reads < <(
   sed -E 's/^[0-9]+ +//' "$work/session.trace" | awk '
     /^openat\(AT_FDCWD, "[^\/]/ && /O_RDONLY/ && !/O_DIRECTORY/ {
@@ -73,7 +74,7 @@ read -r drawings max_opens reads_per_open other_reads < <(
     /^read\(/ { split($0, a, /[(,]/); fd = a[2]
       if (fd == 0) next
       if (fd in path) { reads++ } else if (!loader && !(fd in saving)) { other++ } }
-    /^openat\(/ && (/O_WRONLY/ || /O_DIRECTORY/) { saving[$NF] = 1 }
+    /^openat\(/ && (/O_WRONLY/ || /O_RDWR/ || /O_DIRECTORY/) { saving[$NF] = 1 }
     /^close\(/ { split($0, a, /[()]/); delete path[a[2]]; delete saving[a[2]] }
     /^write\(1,/ { draws++; delete seen; loader = 0 }
     BEGIN { loader = 1 }
