@@ -3,8 +3,13 @@
 # source always gives the same bytes).
 #   -DIN=changelog -DOUT=changelog.gz
 #   -DIN=algorytmy.1.scd -DOUT=algorytmy.1.gz -DSCDOC=scdoc -DCHANGELOG=changelog
+#   -DIN=algorytmy.pl.1.scd -DOUT=algorytmy.pl.1.gz -DSCDOC=scdoc -DCHANGELOG=changelog -DLANGUAGE=pl
 # With SCDOC, IN is a man page's scdoc source; the page is dated by the
-# latest entry of CHANGELOG rather than by the day of the build.
+# latest entry of CHANGELOG rather than by the day of the build. A page in
+# another LANGUAGE than English is not hyphenated: the man macros turn
+# hyphenation on at the title line, with English patterns, which break
+# Polish words in the wrong places ("pier-wszego"), so the page turns it off
+# again right after that line.
 set(plain ${OUT})
 string(REGEX REPLACE "\\.gz$" "" plain "${plain}")
 if(SCDOC)
@@ -17,6 +22,14 @@ if(SCDOC)
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
   execute_process(COMMAND ${SCDOC} INPUT_FILE ${IN} OUTPUT_FILE ${plain}
                   COMMAND_ERROR_IS_FATAL ANY)
+  if(LANGUAGE)
+    file(READ ${plain} page)
+    string(REGEX REPLACE "\n(\\.TH [^\n]*\n)" "\n\\1.nh\n" unhyphenated "${page}")
+    if(unhyphenated STREQUAL page)
+      message(FATAL_ERROR "${IN}: scdoc wrote no title line (.TH)")
+    endif()
+    file(WRITE ${plain} "${unhyphenated}")
+  endif()
 else()
   configure_file(${IN} ${plain} COPYONLY)
 endif()

@@ -5,11 +5,19 @@
 # own copy in $HOME/.local/share/algorytmy), and expects status 0 and
 # nothing on standard error from each; the long options of the page and of
 # the tool's --help must be the same; an unknown option must give status 2
-# and point to --help.
+# and point to --help. A page in another language, NAME.LANG.1.scd (its
+# sections named in that language: OPCJE and PRZYKŁADY in Polish), is run
+# the same way, and must have its English page's title line (a header in
+# its language may follow), options and examples.
 #   check_page.sh TOOL PAGE.scd
 set -euo pipefail
 tool=$(realpath "$1") page=$2
 name=$(basename "$page" .1.scd)
+english=
+if [[ $name == *.* ]]; then
+  name=${name%.*}
+  english=$(dirname "$page")/$name.1.scd
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
@@ -45,19 +53,34 @@ run_line() {
   fi
 }
 
-# The text of a section: from its heading to the next one.
-section() { awk -v s="# $1" '$0 == s { on = 1; next } /^# / { on = 0 } on' "$page"; }
+# The text of a section of a page: from its heading, in English or in
+# Polish, to the next heading.
+section() {
+  awk -v en="# $2" -v pl="# $3" '$0 == en || $0 == pl { on = 1; next } /^# / { on = 0 } on' "$1"
+}
+options_of() { section "$1" OPTIONS OPCJE | grep '^\*-' || true; }
+examples_of() { section "$1" EXAMPLES PRZYKŁADY | awk '/^```/ { on = !on; next } on && NF'; }
 
 # An option's heading line: "*-h*, *--help*", or "*--opt* _VALUE_" for one
 # that takes a value, which is run through the examples, where one must show
 # it.
-headings=$(section OPTIONS | grep '^\*-' || true)
+headings=$(options_of "$page")
 options=$(grep -o '^\*-[^*]*\*\(, \*-[^*]*\*\)*' <<<"$headings" | grep -o -- '-[-a-z]*' || true)
 valued=$(grep '_' <<<"$headings" | grep -o '^\*-[^*]*\*\(, \*-[^*]*\*\)*' | grep -o -- '-[-a-z]*' || true)
 [ -n "$options" ] || bad "names no options"
 
-examples=$(section EXAMPLES | awk '/^```/ { on = !on; next } on && NF')
+examples=$(examples_of "$page")
 [ -n "$examples" ] || bad "shows no examples"
+
+if [ -n "$english" ]; then
+  # The same name, section and version, and at most a header in its own
+  # language after them.
+  title=$(head -n 1 "$page") english_title=$(head -n 1 "$english")
+  [[ $title == "$english_title" || $title == "$english_title \""*\" ]] ||
+    bad "its title line is not that of $english: $title"
+  [ "$headings" = "$(options_of "$english")" ] || bad "its options are not those of $english"
+  [ "$examples" = "$(examples_of "$english")" ] || bad "its examples are not those of $english"
+fi
 
 for option in $options; do
   if grep -qx -- "$option" <<<"$valued"; then

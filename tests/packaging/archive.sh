@@ -35,6 +35,16 @@ if [ -n "$runner" ]; then
   check "$name: the stamp of the shipped tree" test -s "$top/.stamp"
   check "$name: no marker of an installed folder" test ! -e "$top/.installed"
   check "$name: the read-me" test -s "$top/CZYTAJ.TXT"
+  # UTF-8 with a byte order mark, by which every Notepad tells it from the
+  # code page of the machine, and CR LF line breaks; the pupils' part in
+  # upper-case ASCII, the teachers' in Polish with its letters.
+  check "$name: the read-me begins with UTF-8's byte order mark" \
+    test "$(head -c 3 "$top/CZYTAJ.TXT" | od -An -tx1 | tr -d ' ')" = efbbbf
+  check "$name: the read-me is UTF-8" iconv -f UTF-8 -t UTF-8 -o /dev/null "$top/CZYTAJ.TXT"
+  check "$name: every line of the read-me ends in CR LF" \
+    test -z "$(grep -v $'\r$' "$top/CZYTAJ.TXT")" -a "$(tail -c 2 "$top/CZYTAJ.TXT" | od -An -c | tr -d ' ')" = '\r\n'
+  check "$name: the read-me's part for teachers, in Polish with its letters" \
+    sh -c 'grep -q "^DLA NAUCZYCIELI$(printf "\r")\$" "$1" && grep -q "uczeń" "$1"' - "$top/CZYTAJ.TXT"
   shipped=$top
   tree=$top
   start=(timeout 120 "$runner" ./algorytmy.exe)
@@ -44,8 +54,16 @@ else
   check "$name: the checker" test -x "$top/bin/algorytmy-check"
   check "$name: the program" test -x "$top/lib/algorytmy/algorytmy"
   check "$name: the read-me" test -s "$top/share/doc/algorytmy/CZYTAJ.TXT"
-  check "$name: the man pages" \
-    test -s "$top/share/man/man1/algorytmy.1.gz" -a -s "$top/share/man/man1/algorytmy-check.1.gz"
+  # UTF-8 without a byte order mark, as Linux reads text; the teachers'
+  # part in Polish with its letters.
+  check "$name: the read-me is UTF-8, without a byte order mark" \
+    sh -c 'iconv -f UTF-8 -t UTF-8 -o /dev/null "$1" && [ "$(head -c 3 "$1")" != "$(printf "\357\273\277")" ]' \
+    - "$top/share/doc/algorytmy/CZYTAJ.TXT"
+  check "$name: the read-me's part for teachers, in Polish with its letters" \
+    sh -c 'grep -qx "DLA NAUCZYCIELI" "$1" && grep -q "uczeń" "$1"' - "$top/share/doc/algorytmy/CZYTAJ.TXT"
+  check "$name: the man pages, the launcher's in English and Polish" \
+    test -s "$top/share/man/man1/algorytmy.1.gz" -a -s "$top/share/man/man1/algorytmy-check.1.gz" \
+    -a -s "$top/share/man/pl/man1/algorytmy.1.gz"
   shipped=$top/share/algorytmy
   tree=$work/home/.local/share/algorytmy
   mkdir "$work/home" "$work/elsewhere"

@@ -182,6 +182,8 @@ check "installed: the shipped tree and its stamp" \
   -a -s "$pf/.stamp"
 check "installed: no progress file, nobody's marks" test ! -e "$pf/home/staty.txt"
 check "installed: the checker and the read-me" test -f "$pf/algorytmy-check.exe" -a -s "$pf/CZYTAJ.TXT"
+check "installed: the read-me is UTF-8 with its byte order mark, as the zip's" \
+  test "$(head -c 3 "$pf/CZYTAJ.TXT" | od -An -tx1 | tr -d ' ')" = efbbbf
 check "no class folder without CLASSDIR" test -z "$(class_dir a)"
 check "listed among the installed programs" test "$(installed_names a)" = algorytmy
 check "listed with its version" test "$(display_version a "$code")" = "$version"
