@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "launcher/layout.h"
 #include "launcher/system.h"
 
@@ -125,13 +127,14 @@ void wait_for_enter() {
 
 int run_program(const fs::path& program, const fs::path& folder, std::string& problem) {
   if (chdir(folder.c_str()) != 0) {
-    problem = "cannot enter " + folder.string() + ": " + std::strerror(errno);
+    problem =
+        i18n::format(i18n::tr("cannot enter %1$s: %2$s"), {folder.string(), std::strerror(errno)});
     return -1;
   }
   std::string name = program.string();
   std::vector<char*> argv = {name.data(), nullptr};
   execv(name.c_str(), argv.data());
-  problem = "cannot start " + name + ": " + std::strerror(errno);
+  problem = i18n::format(i18n::tr("cannot start %1$s: %2$s"), {name, std::strerror(errno)});
   return -1;
 }
 

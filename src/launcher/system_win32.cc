@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "launcher/layout.h"
 #include "launcher/system.h"
 #include "text/wide.h"
@@ -21,7 +23,8 @@ std::string last_error_text() {
   FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-  std::string out = message != nullptr ? text::utf8_of(message) : "error " + std::to_string(code);
+  std::string out = message != nullptr ? text::utf8_of(message)
+                                       : i18n::format(i18n::tr("error %s"), {std::to_string(code)});
   if (message != nullptr) LocalFree(message);
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ')) {
     out.pop_back();
@@ -178,7 +181,8 @@ int run_program(const fs::path& program, const fs::path& folder, std::string& pr
   SetConsoleCtrlHandler(nullptr, TRUE);
   if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                       folder.c_str(), &startup, &process)) {
-    problem = "cannot start " + text::utf8_of(program.wstring()) + ": " + last_error_text();
+    problem = i18n::format(i18n::tr("cannot start %1$s: %2$s"),
+                           {text::utf8_of(program.wstring()), last_error_text()});
     return -1;
   }
   CloseHandle(process.hThread);
