@@ -25,16 +25,20 @@ include(GoogleTest)
 # native build hands everything to the stock gtest_discover_tests(), one
 # CTest test a test case. Under the emulator of a cross build every start of
 # a program costs about a second, so there a test program runs once, as one
-# CTest test; of the options, WORKING_DIRECTORY and EXTRA_ARGS count.
+# CTest test; of the options, WORKING_DIRECTORY, EXTRA_ARGS and PROPERTIES
+# count.
 function(algorytmy_discover_tests target)
   if(NOT CMAKE_CROSSCOMPILING)
     gtest_discover_tests(${target} ${ARGN})
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "WORKING_DIRECTORY" "EXTRA_ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "WORKING_DIRECTORY" "EXTRA_ARGS;PROPERTIES")
   set(dir ${arg_WORKING_DIRECTORY})
   if(NOT dir)
     set(dir ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   add_test(NAME ${target} COMMAND ${target} ${arg_EXTRA_ARGS} WORKING_DIRECTORY ${dir})
+  if(arg_PROPERTIES)
+    set_tests_properties(${target} PROPERTIES ${arg_PROPERTIES})
+  endif()
 endfunction()

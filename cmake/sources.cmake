@@ -76,6 +76,7 @@ set(ALGORYTMY_LAUNCHER_SOURCES
   launcher/place.cc
   launcher/follow_titles.cc
   launcher/own_copy.cc
+  launcher/usage.cc
   launcher/system_${platform}.cc
 )
 foreach(layer TEXT SYSTEM CONSOLE STUDY EXERCISE SCREENS CLI LAUNCHER)

@@ -4,9 +4,11 @@
 # parity test (piped sessions, the POSIX program of the Debian step's
 # build-deb/ against algorytmy.exe), the console test (wine's console in
 # tmux), the checker's window there and its class report against the POSIX
-# checker's, then the zip unpacked into an empty folder and run there, also
-# read-only and its launcher alone, and the MSI installed, upgraded and
-# removed in fresh prefixes; then a save killed at sampled moments.
+# checker's, the tools' messages in Polish and in English against the POSIX
+# tools' (the launcher's help against its expected file), then the zip
+# unpacked into an empty folder and run there, also read-only and its
+# launcher alone, and the MSI installed, upgraded and removed in fresh
+# prefixes; then a save killed at sampled moments.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=$(nproc)
@@ -80,6 +82,8 @@ bash tests/windows/parity.sh "$posix" build-win/algorytmy.exe data
 bash tests/windows/console.sh build-win/algorytmy.exe
 bash tests/windows/check_window.sh build-win/tools/algorytmy-check.exe
 bash tests/windows/report.sh build-deb/tools/algorytmy-check build-win/tools/algorytmy-check.exe data
+bash tests/windows/messages.sh build-deb/tools/algorytmy-check build-win/tools/algorytmy-check.exe \
+  build-deb/launcher/algorytmy build-win/launcher/algorytmy.exe
 
 # The zip unpacked into an empty folder and used as a learner would:
 # start, open an algorithm, mark it, type it, leave.

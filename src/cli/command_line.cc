@@ -1,5 +1,8 @@
 #include "cli/command_line.h"
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
+
 namespace cli {
 
 bool CommandLine::has(std::string_view name) const {
@@ -46,7 +49,7 @@ CommandLine parse(const std::vector<std::string>& args, std::span<const Option> 
       if (option.name == name) known = &option;
     }
     if (known == nullptr || (!known->takes_value && name.size() != arg.size())) {
-      fail("unknown option '" + std::string(arg) + "'");
+      fail(i18n::format(i18n::tr("unknown option '%s'"), {arg}));
       continue;
     }
     if (!known->takes_value) {
@@ -56,14 +59,14 @@ CommandLine parse(const std::vector<std::string>& args, std::span<const Option> 
     } else if (i + 1 < args.size()) {
       line.options.emplace_back(known->name, args[++i]);
     } else {
-      fail("option '" + std::string(name) + "' needs a value");
+      fail(i18n::format(i18n::tr("option '%s' needs a value"), {name}));
     }
   }
   return line;
 }
 
 std::string try_help(std::string_view tool) {
-  return "Try '" + std::string(tool) + " --help' for more information.";
+  return i18n::format(i18n::tr("Try '%s --help' for more information."), {tool});
 }
 
 }  // namespace cli

@@ -27,9 +27,9 @@ struct CommandLine {
   // takes none).
   std::vector<std::pair<std::string_view, std::string>> options;
   std::vector<std::string> operands;
-  // What is wrong with the command line, as one line ("unknown option
-  // '--x'", "option '--csv' needs a value"); empty when nothing is. An
-  // answer asked for wins over it.
+  // What is wrong with the command line, as one line in the user's
+  // language ("unknown option '--x'", "option '--csv' needs a value"); empty
+  // when nothing is. An answer asked for wins over it.
   std::string error;
 
   bool has(std::string_view name) const;
@@ -41,7 +41,8 @@ struct CommandLine {
 CommandLine parse(const std::vector<std::string>& args, std::span<const Option> options);
 
 // What a tool says of a wrong command line, after its name and the error:
-// "Try 'TOOL --help' for more information.", and the status it ends with.
+// "Try 'TOOL --help' for more information." in the user's language, and the
+// status it ends with.
 std::string try_help(std::string_view tool);
 inline constexpr int kUsageStatus = 2;
 

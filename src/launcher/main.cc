@@ -14,6 +14,7 @@
 #include "launcher/own_copy.h"
 #include "launcher/place.h"
 #include "launcher/system.h"
+#include "launcher/usage.h"
 #include "system/window.h"
 #include "text/arguments.h"
 #include "text/file_name.h"
@@ -22,26 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using launcher::Place;
-
-constexpr const char* kUsage =
-    "usage: algorytmy [--help | --version]\n"
-    "Starts the study program in a content tree, a folder that holds algorithm/\n"
-    "and home/; the marks are kept in home/staty.txt of that folder:\n"
-    "  - the current folder, when it holds a tree whose marks you can write;\n"
-    "  - else your own copy of it, or of the installed tree, in\n"
-#ifdef _WIN32
-    "    %APPDATA%\\algorytmy,\n"
-    "    or CLASSDIR\\USER when a class folder is set (ALGORYTMY_CLASSDIR, or\n"
-    "    classdir.txt beside algorytmy.exe).\n"
-    "The unpacked zip's own folder is used as it is where you can write it.\n"
-#else
-    "    $XDG_DATA_HOME/algorytmy (~/.local/share/algorytmy),\n"
-    "    or CLASSDIR/USER when a class folder is set (ALGORYTMY_CLASSDIR, or\n"
-    "    /etc/algorytmy/classdir).\n"
-#endif
-    "  -h, --help     print this help and exit\n"
-    "      --version  print the version and exit\n"
-    "See algorytmy(1).\n";
 
 void say(std::string_view line) { std::cerr << "algorytmy: " << line << "\n"; }
 
@@ -67,14 +48,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.answer == cli::CommandLine::Answer::kHelp) {
-    std::cout << kUsage;
+    std::cout << launcher::usage();
     return 0;
   }
-  std::string wrong = line.error;
-  if (wrong.empty() && !line.operands.empty()) {
-    wrong = "unexpected argument '" + line.operands.front() + "'";
-  }
-  if (!wrong.empty()) {
+  if (std::string wrong = launcher::command_line_problem(line); !wrong.empty()) {
     say(wrong);
     std::cerr << cli::try_help("algorytmy") << "\n";
     return finish(cli::kUsageStatus);

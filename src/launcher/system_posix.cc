@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "launcher/layout.h"
 #include "launcher/system.h"
 #include "system/error.h"
@@ -126,13 +128,14 @@ void wait_for_enter() {
 
 int run_program(const fs::path& program, const fs::path& folder, std::string& problem) {
   if (chdir(folder.c_str()) != 0) {
-    problem = "cannot enter " + folder.string() + ": " + os::last_error_words();
+    problem =
+        i18n::format(i18n::tr("cannot enter %1$s: %2$s"), {folder.string(), os::last_error_words()});
     return -1;
   }
   std::string name = program.string();
   std::vector<char*> argv = {name.data(), nullptr};
   execv(name.c_str(), argv.data());
-  problem = "cannot start " + name + ": " + os::last_error_words();
+  problem = i18n::format(i18n::tr("cannot start %1$s: %2$s"), {name, os::last_error_words()});
   return -1;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "launcher/layout.h"
 #include "launcher/system.h"
 #include "system/error.h"
@@ -161,7 +163,8 @@ int run_program(const fs::path& program, const fs::path& folder, std::string& pr
   SetConsoleCtrlHandler(nullptr, TRUE);
   if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                       folder.c_str(), &startup, &process)) {
-    problem = "cannot start " + text::utf8_of(program.wstring()) + ": " + os::last_error_words();
+    problem = i18n::format(i18n::tr("cannot start %1$s: %2$s"),
+                           {text::utf8_of(program.wstring()), os::last_error_words()});
     return -1;
   }
   CloseHandle(process.hThread);

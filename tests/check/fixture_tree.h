@@ -3,6 +3,11 @@
 // one thing in it and look for the finding.
 #pragma once
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +52,21 @@ inline void write_good_tree(const testing_support::TempTree& tree, const std::st
   tree.write(base + "home/staty.txt", crlf_lines("0 0 2", kTopicCount));
   tree.write(base + "home/oprogramie.txt", crlf_lines("O PROGRAMIE", kAboutProgramLines));
   tree.write(base + "home/oautorze.txt", crlf_lines("O AUTORZE", kAboutAuthorLines));
+}
+
+#ifdef _WIN32
+inline bool permissions_hold() { return false; }
+#else
+// Taking the read permission stops only an unprivileged user.
+inline bool permissions_hold() { return geteuid() != 0; }
+#endif
+
+// Whether the file system tells names apart by letter case: where it does
+// not (Windows), a name in other capitals is the same file.
+inline bool names_keep_case() {
+  testing_support::TempTree probe;
+  probe.write("case-probe", "");
+  return !std::filesystem::exists("CASE-PROBE");
 }
 
 }  // namespace check_testing

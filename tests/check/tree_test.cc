@@ -21,16 +21,11 @@ namespace fs = std::filesystem;
 using check::Findings;
 using check_testing::crlf_lines;
 using check_testing::Expected;
+using check_testing::names_keep_case;
+using check_testing::permissions_hold;
 using check_testing::topic_folder;
 using check_testing::write_good_tree;
 using testing_support::TempTree;
-
-#ifdef _WIN32
-bool permissions_hold() { return false; }
-#else
-// Taking the read permission stops only an unprivileged user.
-bool permissions_hold() { return geteuid() != 0; }
-#endif
 
 struct TreeCase {
   const char* name;
@@ -38,14 +33,6 @@ struct TreeCase {
   std::vector<Expected> expected;
   bool needs_case_sensitive_names = false;
 };
-
-// Whether the file system tells names apart by letter case: where it does
-// not (Windows), a name in other capitals is the same file.
-bool names_keep_case() {
-  TempTree probe;
-  probe.write("case-probe", "");
-  return !fs::exists("CASE-PROBE");
-}
 
 TEST(TreeCheck, TheFixtureTreeIsClean) {
   TempTree tree;

@@ -2,7 +2,8 @@
 # algorytmy-check.exe as a double-click starts it: alone on a console of its
 # own (wine's console in tmux), its findings stay on the screen with a line
 # that asks for a key, until a key is pressed. Piped or redirected, it
-# never waits. A Polish name shows in the console as it was typed.
+# never waits. A Polish name shows in the console as it was typed, and the
+# Polish messages with their letters.
 # Usage: check_window.sh CHECKER
 # wine comes from PATH; WINEPREFIX and WINEDEBUG from the environment.
 set -euo pipefail
@@ -58,6 +59,16 @@ tmux -L "$sock" new-session -d -s main -x 200 -y 20 -c "$work/empty" \
   "wine $(printf '%q' "$exe") Łódź; sleep 60"
 check "a Polish name in the console, as typed" \
   wait_until eval 'screen | grep -qF "algorytmy-check: Łódź: no such folder"'
+
+# In Polish (LC_MESSAGES; LC_CTYPE gives wine's console its UTF-8, see
+# messages.sh): the finding and the line asking for a key, letters as they
+# are.
+tmux -L "$sock" kill-session -t main
+tmux -L "$sock" new-session -d -s main -x 200 -y 20 -c "$work/empty" \
+  "env -u LANG -u LC_ALL LC_CTYPE=C.UTF-8 LC_MESSAGES=pl_PL.UTF-8 wine $(printf '%q' "$exe"); sleep 60"
+check "in Polish: the finding and the line asking for a key" \
+  wait_until eval 'screen | grep -qF "algorytmy-check: .: to nie jest drzewo treści" &&
+    screen | grep -qF "Naciśnij dowolny klawisz, aby zamknąć to okno."'
 
 echo "check window: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

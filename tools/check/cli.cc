@@ -6,6 +6,8 @@
 #include "check/repair.h"
 #include "check/tree.h"
 #include "cli/command_line.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "report/command.h"
 
 namespace check {
@@ -14,28 +16,31 @@ namespace {
 
 constexpr const char* kTool = "algorytmy-check";
 
-constexpr const char* kUsage =
-    "usage: algorytmy-check [--strict] [TREE]\n"
-    "       algorytmy-check --repair-progress [TREE]\n"
-    "       algorytmy-check --report TREE PATH... [--csv FILE] [--html FILE]\n"
-    "                       [--class NAME]\n"
-    "       algorytmy-check --help | --version\n"
-    "Checks the content tree TREE (default: the current folder), the folder that\n"
-    "holds algorithm/ and home/. Prints each finding as 'path:line: error: ...' or\n"
-    "'path:line: warning: ...' (line 0: the file as a whole), then a summary.\n"
-    "  --strict           warnings count as errors for the exit status\n"
-    "  --repair-progress  rewrite home/staty.txt to agree with the list files,\n"
-    "                     keeping every mark the program shows in the lists\n"
-    "  --report           the class report: the marks of the pupils at PATH...\n"
-    "                     (progress files, pupils' folders, class folders) for\n"
-    "                     the lists of TREE, as a table, or into --csv FILE\n"
-    "                     and --html FILE, headed by the class's name: --class\n"
-    "                     NAME, else the class folder's (see the man page for\n"
-    "                     its statuses)\n"
-    "  -h, --help         print this help and exit\n"
-    "      --version      print the version and exit\n"
-    "Exit status: 0 no errors, 1 errors found (or the repair failed),\n"
-    "2 the tree cannot be read or the command line is wrong.\n";
+// The answer to --help.
+const char* usage() {
+  return i18n::tr(
+      "usage: algorytmy-check [--strict] [TREE]\n"
+      "       algorytmy-check --repair-progress [TREE]\n"
+      "       algorytmy-check --report TREE PATH... [--csv FILE] [--html FILE]\n"
+      "                       [--class NAME]\n"
+      "       algorytmy-check --help | --version\n"
+      "Checks the content tree TREE (default: the current folder), the folder that\n"
+      "holds algorithm/ and home/. Prints each finding as 'path:line: error: ...' or\n"
+      "'path:line: warning: ...' (line 0: the file as a whole), then a summary.\n"
+      "  --strict           warnings count as errors for the exit status\n"
+      "  --repair-progress  rewrite home/staty.txt to agree with the list files,\n"
+      "                     keeping every mark the program shows in the lists\n"
+      "  --report           the class report: the marks of the pupils at PATH...\n"
+      "                     (progress files, pupils' folders, class folders) for\n"
+      "                     the lists of TREE, as a table, or into --csv FILE\n"
+      "                     and --html FILE, headed by the class's name: --class\n"
+      "                     NAME, else the class folder's (see the man page for\n"
+      "                     its statuses)\n"
+      "  -h, --help         print this help and exit\n"
+      "      --version      print the version and exit\n"
+      "Exit status: 0 no errors, 1 errors found (or the repair failed),\n"
+      "2 the tree cannot be read or the command line is wrong.\n");
+}
 
 constexpr std::array<cli::Option, 6> kOptions = {{{"--strict", false},
                                                   {"--repair-progress", false},
@@ -62,15 +67,17 @@ std::string what_is_wrong(const cli::CommandLine& line) {
   if (line.has("--report")) {
     if (std::string_view other = first_of(line, {"--strict", "--repair-progress"});
         !other.empty()) {
-      return "option '" + std::string(other) + "' does not go with --report";
+      return i18n::format(i18n::tr("option '%s' does not go with --report"), {other});
     }
-    if (line.operands.size() < 2) return "--report needs a tree and at least one pupil or class";
+    if (line.operands.size() < 2) {
+      return i18n::tr("--report needs a tree and at least one pupil or class");
+    }
     return "";
   }
   if (std::string_view other = first_of(line, {"--csv", "--html", "--class"}); !other.empty()) {
-    return "option '" + std::string(other) + "' goes only with --report";
+    return i18n::format(i18n::tr("option '%s' goes only with --report"), {other});
   }
-  if (line.operands.size() > 1) return "give one tree only";
+  if (line.operands.size() > 1) return i18n::tr("give one tree only");
   return "";
 }
 
@@ -80,7 +87,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         std::string_view version) {
   const cli::CommandLine line = cli::parse(args, kOptions);
   if (line.answer == cli::CommandLine::Answer::kHelp) {
-    out << kUsage;
+    out << usage();
     return kExitClean;
   }
   if (line.answer == cli::CommandLine::Answer::kVersion) {
@@ -125,10 +132,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   for (const Finding& finding : findings.items()) out << format_finding(finding, root) << "\n";
   std::string shown = root.empty() ? "." : root;
   if (findings.items().empty()) {
-    out << shown << ": no errors, no warnings\n";
+    out << i18n::format(i18n::tr("%s: no errors, no warnings"), {shown}) << "\n";
   } else {
-    out << shown << ": " << count_of(findings.errors(), "error", "errors") << ", "
-        << count_of(findings.warnings(), "warning", "warnings") << "\n";
+    const int errors = findings.errors(), warnings = findings.warnings();
+    out << i18n::format(i18n::trn("%1$s: %2$s error, %3$s", "%1$s: %2$s errors, %3$s", errors),
+                        {shown, std::to_string(errors),
+                         count_of(warnings, i18n::trn("%s warning", "%s warnings", warnings))})
+        << "\n";
   }
   bool failed = findings.errors() > 0 || (line.has("--strict") && findings.warnings() > 0);
   return failed ? kExitFindings : kExitClean;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "study/content.h"
 
 namespace check {
@@ -18,25 +20,31 @@ void Findings::warning(const std::string& path, int line, std::string message) {
 }
 
 std::string format_finding(const Finding& finding, const std::string& root) {
-  std::string out = tree_path(root, finding.path) + ":" + std::to_string(finding.line) + ": ";
-  out += finding.severity == Severity::kError ? "error: " : "warning: ";
-  out += finding.message;
-  if (!finding.advice.empty()) out += "; " + finding.advice;
-  return out;
+  const std::string path = tree_path(root, finding.path);
+  const std::string line = std::to_string(finding.line);
+  if (finding.severity == Severity::kWarning) {
+    return i18n::format(i18n::tr("%1$s:%2$s: warning: %3$s"), {path, line, finding.message});
+  }
+  if (finding.advice.empty()) {
+    return i18n::format(i18n::tr("%1$s:%2$s: error: %3$s"), {path, line, finding.message});
+  }
+  return i18n::format(i18n::tr("%1$s:%2$s: error: %3$s; %4$s"),
+                      {path, line, finding.message, finding.advice});
 }
+
+const char* repair_advice() {
+  return i18n::tr("algorytmy-check --repair-progress rewrites the file to agree");
+}
+
+std::string count_of(long n, const char* form) { return i18n::format(form, {std::to_string(n)}); }
 
 std::string count_of(long n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 std::string row_name(int row) {
-  return "row " + std::to_string(row + 1) + " (" +
-         std::string(kTopicTitles[static_cast<std::size_t>(row)]) + ")";
-}
-
-std::string algorithm_numbers(int from, int to) {
-  return from == to ? "algorithm " + std::to_string(from)
-                    : "algorithms " + std::to_string(from) + " to " + std::to_string(to);
+  return i18n::format(i18n::tr("row %1$s (%2$s)"),
+                      {std::to_string(row + 1), kTopicTitles[static_cast<std::size_t>(row)]});
 }
 
 std::string in_quotes(std::string_view text, std::size_t limit) {

@@ -35,22 +35,29 @@ class Findings {
   int errors_ = 0, warnings_ = 0;
 };
 
-// "path:line: error: message; advice", the path inside the tree at `root`
-// as the user named it (tree_path).
+// "path:line: error: message; advice" in the user's language, the path
+// inside the tree at `root` as the user named it (tree_path).
 std::string format_finding(const Finding& finding, const std::string& root);
 
 // The advice of the findings the progress file's repair mends.
-inline constexpr const char* kRepairAdvice =
-    "algorytmy-check --repair-progress rewrites the file to agree";
+const char* repair_advice();
 
-// "1 error", "2 errors": `n` and the word that fits it.
+// A message whose form follows a number: a function that returns
+// i18n::trn(one, many, n), for a message made where the number is known.
+using CountedMessage = const char* (*)(long n);
+
+// "1 error", "5 errors" ("1 błąd", "5 błędów"): `n` put into `form`, the
+// form i18n::trn() chose for it, as in
+// count_of(n, i18n::trn("%s error", "%s errors", n)).
+std::string count_of(long n, const char* form);
+
+// "1 more error", "2 more errors": `n` and the English word that fits it,
+// for the class report's messages until they are translated.
 std::string count_of(long n, const char* one, const char* many);
 
-// "row 3 (ALGORYTMY NUMERYCZNE)": the progress file's row of topic `row`.
+// "row 3 (ALGORYTMY NUMERYCZNE)": the progress file's row of topic `row`,
+// as the subject of a message.
 std::string row_name(int row);
-
-// "algorithm 3" or "algorithms 3 to 5".
-std::string algorithm_numbers(int from, int to);
 
 // A text for a message: `text` in double quotes, at most `limit` bytes of it
 // (then "..."), every byte outside printable ASCII written as \xNN.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "check/text_scan.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "screens/layout.h"
 #include "study/content.h"
 #include "study/list_file.h"
@@ -11,20 +13,25 @@ namespace check {
 
 namespace {
 
-const std::string kAlgorithmRange = "0 to " + std::to_string(kMaxAlgorithms);
+const std::string kMax = std::to_string(kMaxAlgorithms);
 
 // What the list screen does with a count outside 0 to 9.
 std::string out_of_range(const ListCount& count) {
-  if (count.titles == 0) return "the list shows no algorithms";
+  if (count.titles == 0) return i18n::tr("the list shows no algorithms");
   if (!count.read) {
-    return "the program reads it as " + std::to_string(count.value) +
-           " and stops reading the file there, so the list shows " + std::to_string(count.titles) +
-           " empty titles";
+    return i18n::format(
+        i18n::trn("the program reads it as %1$s and stops reading the file there, so the list "
+                  "shows %2$s empty title",
+                  "the program reads it as %1$s and stops reading the file there, so the list "
+                  "shows %2$s empty titles",
+                  count.titles),
+        {std::to_string(count.value), std::to_string(count.titles)});
   }
-  std::string shown = count.value > kListRows ? "only the first " + std::to_string(kListRows)
-                                              : std::to_string(kListRows);
-  return "the list shows " + shown + " titles, and no key chooses title " +
-         std::to_string(kMaxAlgorithms + 1);
+  const char* shown =
+      count.value > kListRows
+          ? i18n::tr("the list shows only the first %1$s titles, and no key chooses title %2$s")
+          : i18n::tr("the list shows %1$s titles, and no key chooses title %2$s");
+  return i18n::format(shown, {std::to_string(kListRows), std::to_string(kMaxAlgorithms + 1)});
 }
 
 }  // namespace
@@ -39,18 +46,20 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
   const std::string count_text = word_at(bytes, count_at);
   if (count_text.empty()) {
     findings.error(path, 1,
-                   "no count: the file must begin with the number of algorithms (" +
-                       kAlgorithmRange +
-                       "); the list screen reads a count of 0 and shows no algorithms");
+                   i18n::format(i18n::tr("no count: the file must begin with the number of "
+                                         "algorithms (0 to %s); the list screen reads a count "
+                                         "of 0 and shows no algorithms"),
+                                {kMax}));
     return out;
   }
   const int count_line = lines.line_at(count_at);
   if (!count.read && count.value == 0) {
     findings.error(path, count_line,
-                   "no count: the file must begin with the number of algorithms (" +
-                       kAlgorithmRange + "), not " + in_quotes(count_text, 30) +
-                       "; the list screen reads a count of 0 and shows no algorithms" +
-                       (text::starts_with_byte_order_mark(bytes) ? kByteOrderMarkAdvice : ""));
+                   i18n::format(i18n::tr("no count: the file must begin with the number of "
+                                         "algorithms (0 to %1$s), not %2$s; the list screen "
+                                         "reads a count of 0 and shows no algorithms"),
+                                {kMax, in_quotes(count_text, 30)}) +
+                       (text::starts_with_byte_order_mark(bytes) ? byte_order_mark_advice() : ""));
     return out;
   }
   out.count = usable_count(count);
@@ -58,20 +67,22 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
     // Too many: the author meant to add one to a full topic.
     std::string advice =
         count.value > kMaxAlgorithms
-            ? "to add an algorithm to a full topic, put it in the place of one that goes: its "
-              "text over that file, its title in that line (docs/content.md)"
+            ? i18n::tr(
+                  "to add an algorithm to a full topic, put it in the place of one that "
+                  "goes: its text over that file, its title in that line (docs/content.md)")
             : "";
     findings.error(path, count_line,
-                   "the count " + in_quotes(count_text, 30) + " is out of range: a topic holds " +
-                       kAlgorithmRange + " algorithms; " + out_of_range(count),
+                   i18n::format(i18n::tr("the count %1$s is out of range: a topic holds 0 to "
+                                         "%2$s algorithms; %3$s"),
+                                {in_quotes(count_text, 30), kMax, out_of_range(count)}),
                    advice);
   }
   out.choosable = std::min(count.titles, kMaxAlgorithms);
 
   bool binary = looks_binary(bytes);
   if (binary) warn_binary(path, findings);
-  LimitedWarnings bytes_warnings(findings, path, "bytes outside printable ASCII");
-  LimitedWarnings width_warnings(findings, path, "lines too wide");
+  LimitedWarnings bytes_warnings(findings, path, more_lines_with_bytes);
+  LimitedWarnings width_warnings(findings, path, more_lines_too_wide);
   std::string title;
   for (int k = 1; k <= count.titles; ++k) {
     int number = lines.line_at(file.in.offset());
@@ -80,8 +91,9 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
     if (binary) continue;
     if (blank_from(title, 0)) {
       findings.warning(path, number,
-                       "the title of algorithm " + std::to_string(k) +
-                           " is empty: its row on the list screen shows no title");
+                       i18n::format(i18n::tr("the title of algorithm %s is empty: its row on "
+                                             "the list screen shows no title"),
+                                    {std::to_string(k)}));
       continue;
     }
     bool lower =
@@ -89,19 +101,32 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
     if (lower) {
       findings.warning(
           path, number,
-          "title " + in_quotes(title) + " is not in upper case, as all screen text is");
+          i18n::format(i18n::tr("title %s is not in upper case, as all screen text is"),
+                       {in_quotes(title)}));
     }
     check_bytes(title, number, bytes_warnings);
-    check_width(screens::list_row_start(k, false), title, number, "title", "the list screen", "row",
-                width_warnings);
+    check_width(
+        screens::list_row_start(k, false), title, number,
+        [](long columns) {
+          return i18n::trn(
+              "title is %1$s column wide; the list screen has room for %2$s before "
+              "the row runs over the %3$s-column screen",
+              "title is %1$s columns wide; the list screen has room for %2$s before "
+              "the row runs over the %3$s-column screen",
+              columns);
+        },
+        width_warnings);
   }
   if (!out.count) return out;
   int found = static_cast<int>(out.titles.size());
   if (found < count.titles) {
     findings.error(path, lines.after_last(),
-                   "the count is " + std::to_string(count.value) + " but only " +
-                       count_of(found, "title line follows", "title lines follow") +
-                       "; the missing titles show empty");
+                   i18n::format(i18n::trn("the count is %1$s but only %2$s title line follows; "
+                                          "the missing titles show empty",
+                                          "the count is %1$s but only %2$s title lines follow; "
+                                          "the missing titles show empty",
+                                          found),
+                                {std::to_string(count.value), std::to_string(found)}));
     return out;
   }
   // The lines behind the last title, which the list screen never reads.
@@ -115,10 +140,18 @@ ListContent check_list(const std::string& path, std::string_view bytes, Findings
     }
   }
   if (extra > 0) {
-    findings.warning(path, first_unread,
-                     (many ? std::string("many lines") : count_of(extra, "line", "lines")) +
-                         " after the last title the count (" + std::to_string(count.value) +
-                         ") covers are never shown; raise the count or remove them");
+    const std::string covered = std::to_string(count.value);
+    findings.warning(
+        path, first_unread,
+        many ? i18n::format(i18n::tr("many lines after the last title the count (%s) covers "
+                                     "are never shown; raise the count or remove them"),
+                            {covered})
+             : i18n::format(i18n::trn("%1$s line after the last title the count (%2$s) covers "
+                                      "are never shown; raise the count or remove them",
+                                      "%1$s lines after the last title the count (%2$s) covers "
+                                      "are never shown; raise the count or remove them",
+                                      extra),
+                            {std::to_string(extra), covered}));
   }
   return out;
 }

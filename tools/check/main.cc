@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "check/cli.h"
+#include "i18n/translate.h"
 #include "system/window.h"
 #include "text/arguments.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   // findings stay on the screen until a key is pressed.
   if (window::alone_in_console()) {
     std::cout.flush();
-    std::cerr << "Press any key to close this window.\n";
+    std::cerr << i18n::tr("Press any key to close this window.") << "\n";
     std::cerr.flush();
     window::wait_for_key();
   }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
+
 namespace check {
 
 namespace {
@@ -24,16 +27,23 @@ std::string hex_byte(unsigned char c) {
 // front of the file, or the bytes of Polish letters.
 const char* bytes_advice(std::string_view line, int number) {
   if (line.find('\r') != std::string_view::npos) {
-    return "; byte 0x0D is a carriage return with no line feed behind it, the line break of "
-           "old Mac editors: it does not end the line, and a console moves back to the "
-           "line's start there and writes the rest over it (save the file with Windows "
-           "(CR LF) or Unix (LF) line breaks)";
+    return i18n::tr(
+        "; byte 0x0D is a carriage return with no line feed behind it, the line break of "
+        "old Mac editors: it does not end the line, and a console moves back to the "
+        "line's start there and writes the rest over it (save the file with Windows "
+        "(CR LF) or Unix (LF) line breaks)");
   }
-  if (number == 1 && text::starts_with_byte_order_mark(line)) return kByteOrderMarkAdvice;
-  return " (write Polish letters without their diacritics)";
+  if (number == 1 && text::starts_with_byte_order_mark(line)) return byte_order_mark_advice();
+  return i18n::tr(" (write Polish letters without their diacritics)");
 }
 
 }  // namespace
+
+const char* byte_order_mark_advice() {
+  return i18n::tr(
+      "; the file begins with a UTF-8 byte order mark (bytes EF BB BF): save it without one "
+      "(as ANSI, or as UTF-8 without BOM)");
+}
 
 int screen_columns(std::string_view prefix, std::string_view line) {
   int column = 0;
@@ -57,9 +67,9 @@ bool looks_binary(std::string_view bytes) {
 
 void warn_binary(const std::string& path, Findings& findings) {
   findings.warning(path, 0,
-                   "not a text file: it holds NUL bytes or many other control bytes, "
-                   "which the screen would show as garbage; its lines were not checked "
-                   "one by one");
+                   i18n::tr("not a text file: it holds NUL bytes or many other control bytes, "
+                            "which the screen would show as garbage; its lines were not checked "
+                            "one by one"));
 }
 
 LineMap::LineMap(std::string_view bytes) {
@@ -110,9 +120,7 @@ bool blank_from(std::string_view line, std::size_t from) {
 
 LimitedWarnings::~LimitedWarnings() {
   if (dropped_ > 0) {
-    findings_.warning(path_, first_dropped_,
-                      count_of(dropped_, "more line", "more lines") + " from here on with " +
-                          kind_ + " (not listed one by one)");
+    findings_.warning(path_, first_dropped_, count_of(dropped_, summary_(dropped_)));
   }
 }
 
@@ -134,24 +142,43 @@ void check_bytes(std::string_view line, int number, LimitedWarnings& out) {
     }
   }
   if (count == 0) return;
-  std::string message = "byte " + hex_byte(static_cast<unsigned char>(line[first])) +
-                        " at column " + std::to_string(first + 1);
-  if (count > 1) message += " and " + count_of(count - 1, "more byte", "more bytes");
-  message +=
-      " outside printable ASCII; screens show such bytes differently from console to "
-      "console";
+  const std::string byte = hex_byte(static_cast<unsigned char>(line[first]));
+  const std::string column = std::to_string(first + 1);
+  std::string message =
+      count == 1
+          ? i18n::format(i18n::tr("byte %1$s at column %2$s outside printable ASCII; screens "
+                                  "show such bytes differently from console to console"),
+                         {byte, column})
+          : i18n::format(i18n::trn("byte %1$s at column %2$s and %3$s more byte outside "
+                                   "printable ASCII; screens show such bytes differently from "
+                                   "console to console",
+                                   "byte %1$s at column %2$s and %3$s more bytes outside "
+                                   "printable ASCII; screens show such bytes differently from "
+                                   "console to console",
+                                   count - 1),
+                         {byte, column, std::to_string(count - 1)});
   message += bytes_advice(line, number);
   out.add(number, std::move(message));
 }
 
-void check_width(std::string_view prefix, std::string_view line, int number, const char* what,
-                 const char* where, const char* row, LimitedWarnings& out) {
+const char* more_lines_with_bytes(long n) {
+  return i18n::trn(
+      "%s more line from here on with bytes outside printable ASCII (not listed one by one)",
+      "%s more lines from here on with bytes outside printable ASCII (not listed one by one)", n);
+}
+
+const char* more_lines_too_wide(long n) {
+  return i18n::trn("%s more line from here on with lines too wide (not listed one by one)",
+                   "%s more lines from here on with lines too wide (not listed one by one)", n);
+}
+
+void check_width(std::string_view prefix, std::string_view line, int number,
+                 CountedMessage too_wide, LimitedWarnings& out) {
   int room = kScreenColumns - static_cast<int>(prefix.size());
   int columns = screen_columns(prefix, line);
   if (columns > room) {
-    out.add(number, std::string(what) + " is " + std::to_string(columns) + " columns wide; " +
-                        where + " has room for " + std::to_string(room) + " before the " + row +
-                        " runs over the " + std::to_string(kScreenColumns) + "-column screen");
+    out.add(number, i18n::format(too_wide(columns), {std::to_string(columns), std::to_string(room),
+                                                     std::to_string(kScreenColumns)}));
   }
 }
 

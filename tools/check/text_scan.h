@@ -35,10 +35,8 @@ bool looks_binary(std::string_view bytes);
 void warn_binary(const std::string& path, Findings& findings);
 
 // What a finding adds when a file begins with the byte order mark, which
-// the program takes as text.
-inline constexpr const char* kByteOrderMarkAdvice =
-    "; the file begins with a UTF-8 byte order mark (bytes EF BB BF): save it without one "
-    "(as ANSI, or as UTF-8 without BOM)";
+// the program takes as text: "; the file begins with ...".
+const char* byte_order_mark_advice();
 
 // The line numbers of a file's bytes, for the findings: line 1 runs up to
 // and including the first "\n", line 2 up to the second, and so on, as the
@@ -74,11 +72,13 @@ bool blank_from(std::string_view line, std::size_t from);
 
 // Warnings of one kind in one file: the first ten are listed, the rest
 // summed up in one more (from the first line not listed), so that a file
-// of junk does not give a finding on every line.
+// of junk does not give a finding on every line. `summary` is that one's
+// message for the number of lines left out: "%s more lines from here on
+// with tabs (not listed one by one)".
 class LimitedWarnings {
  public:
-  LimitedWarnings(Findings& findings, const std::string& path, const char* kind)
-      : findings_(findings), path_(path), kind_(kind) {}
+  LimitedWarnings(Findings& findings, const std::string& path, CountedMessage summary)
+      : findings_(findings), path_(path), summary_(summary) {}
   LimitedWarnings(const LimitedWarnings&) = delete;
   LimitedWarnings& operator=(const LimitedWarnings&) = delete;
   ~LimitedWarnings();
@@ -88,18 +88,25 @@ class LimitedWarnings {
  private:
   Findings& findings_;
   const std::string& path_;
-  const char* kind_;
+  CountedMessage summary_;
   int listed_ = 0, dropped_ = 0, first_dropped_ = 0;
 };
+
+// The summaries of the two kinds of warnings every file's lines can have:
+// bytes outside printable ASCII, and lines too wide.
+const char* more_lines_with_bytes(long n);
+const char* more_lines_too_wide(long n);
 
 // A warning for the bytes of line `number` outside printable ASCII (a tab
 // is printable), if it has any.
 void check_bytes(std::string_view line, int number, LimitedWarnings& out);
 
 // A warning when `line` behind `prefix` does not fit the screen's width:
-// "<what> is N columns wide; <where> has room for M before the <row> runs
-// over the 80-column screen".
-void check_width(std::string_view prefix, std::string_view line, int number, const char* what,
-                 const char* where, const char* row, LimitedWarnings& out);
+// `too_wide` for the columns the line takes, with the columns as %1$s, the
+// room the screen has as %2$s and the screen's width as %3$s ("title is N
+// columns wide; the list screen has room for M before the row runs over
+// the 80-column screen").
+void check_width(std::string_view prefix, std::string_view line, int number,
+                 CountedMessage too_wide, LimitedWarnings& out);
 
 }  // namespace check

@@ -8,6 +8,8 @@
 #include "check/information_rules.h"
 #include "check/list_rules.h"
 #include "check/progress_rules.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "study/content.h"
 #include "study/disk.h"
 #include "study/progress.h"
@@ -21,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the program shows for a topic whose list it cannot read.
-constexpr const char* kNoList = "the topic's list shows no algorithms";
+const char* no_list() { return i18n::tr("the topic's list shows no algorithms"); }
 
 std::string upper(std::string text) {
   for (char& c : text) {
@@ -31,29 +33,36 @@ std::string upper(std::string text) {
 }
 
 // Reads a file of the tree for checking; a file that cannot be read is an
-// error, whose message ends in `effect`, what the program does without it,
-// and one that is cut short a warning. Empty when it cannot be read.
+// error, that names the file as `what` ("list file") and ends in `effect`,
+// what the program does without it; and one that is cut short a warning.
+// Empty when it cannot be read.
 std::optional<std::string> read_for_check(const std::string& root, const std::string& relative,
                                           const std::string& what, const char* effect,
                                           Findings& findings) {
   FileRead file = read_file(tree_path(root, relative));
+  const char* problem = nullptr;
   switch (file.state) {
     case FileState::kMissing:
-      findings.error(relative, 0, what + " is missing; " + effect);
-      return std::nullopt;
+      problem = i18n::tr("%1$s is missing; %2$s");
+      break;
     case FileState::kNotAFile:
-      findings.error(relative, 0, what + " is not a plain file; " + effect);
-      return std::nullopt;
+      problem = i18n::tr("%1$s is not a plain file; %2$s");
+      break;
     case FileState::kUnreadable:
-      findings.error(relative, 0, what + " cannot be read (check its permissions); " + effect);
-      return std::nullopt;
+      problem = i18n::tr("%1$s cannot be read (check its permissions); %2$s");
+      break;
     case FileState::kOk:
       break;
   }
+  if (problem != nullptr) {
+    findings.error(relative, 0, i18n::format(problem, {what, effect}));
+    return std::nullopt;
+  }
   if (file.truncated) {
     findings.warning(relative, 0,
-                     "the file is larger than " + std::to_string(kReadLimit / 1024) +
-                         " KiB; only its start was checked");
+                     i18n::format(i18n::tr("the file is larger than %s KiB; only its start was "
+                                           "checked"),
+                                  {std::to_string(kReadLimit / 1024)}));
   }
   return std::move(file.bytes);
 }
@@ -80,10 +89,13 @@ std::vector<Entry> entries_of(const std::string& root, const std::string& direct
 // reads; `reads` names what it reads there.
 void warn_never_read(const std::string& directory, const Entry& entry, const std::string& reads,
                      Findings& findings) {
-  findings.warning(directory + "/" + entry.name, 0,
-                   std::string(entry.folder ? "folder" : "file") +
-                       " never read: the program reads only " + reads +
-                       " here; keep other files out of the tree");
+  findings.warning(
+      directory + "/" + entry.name, 0,
+      i18n::format(entry.folder ? i18n::tr("folder never read: the program reads only %s "
+                                           "here; keep other files out of the tree")
+                                : i18n::tr("file never read: the program reads only %s "
+                                           "here; keep other files out of the tree"),
+                   {reads}));
 }
 
 // The names in a topic folder that the program never reads: numbers above
@@ -91,8 +103,8 @@ void warn_never_read(const std::string& directory, const Entry& entry, const std
 // written exactly so, and everything else.
 void check_stray_files(const std::string& root, const std::string& directory, int count,
                        Findings& findings) {
-  const std::string reads = std::string(kListFileName) + " and the files 1.txt to " +
-                            std::to_string(kMaxAlgorithms) + ".txt";
+  const std::string reads = i18n::format(i18n::tr("%1$s and the files 1.txt to %2$s.txt"),
+                                         {kListFileName, std::to_string(kMaxAlgorithms)});
   for (const Entry& entry : entries_of(root, directory)) {
     const std::string& name = entry.name;
     // A list.txt that is no plain file has its error from the read.
@@ -104,12 +116,14 @@ void check_stray_files(const std::string& root, const std::string& directory, in
     if (suffix == ".txt" && digits && stem[0] != '0' && stem.size() < 10) {
       if (std::stoi(stem) <= count) continue;
       findings.warning(relative, 0,
-                       "algorithm " + stem + " is never shown: the list's count is " +
-                           std::to_string(count) +
-                           "; raise the count and add its title, or remove the file");
+                       i18n::format(i18n::tr("algorithm %1$s is never shown: the list's count "
+                                             "is %2$s; raise the count and add its title, or "
+                                             "remove the file"),
+                                    {stem, std::to_string(count)}));
     } else if (upper(suffix) == ".TXT" && (digits || upper(stem) == "LIST")) {
-      findings.warning(relative, 0,
-                       "never read: the program reads " + reads + ", named exactly so");
+      findings.warning(
+          relative, 0,
+          i18n::format(i18n::tr("never read: the program reads %s, named exactly so"), {reads}));
     } else {
       warn_never_read(directory, entry, reads, findings);
     }
@@ -128,10 +142,16 @@ void check_stray_topics(const std::string& root, Findings& findings) {
       if (upper(name) == title) similar = title;
     }
     if (topic) continue;
-    std::string message = "not a topic folder: the program reads only the " +
-                          std::to_string(kTopicCount) + " topic folders";
-    if (!similar.empty()) message += "; did you mean " + in_quotes(similar, 80) + "?";
-    findings.warning(std::string(kAlgorithmFolder) + "/" + name, 0, message);
+    const std::string topics = std::to_string(kTopicCount);
+    findings.warning(
+        std::string(kAlgorithmFolder) + "/" + name, 0,
+        similar.empty()
+            ? i18n::format(i18n::tr("not a topic folder: the program reads only the %s topic "
+                                    "folders"),
+                           {topics})
+            : i18n::format(i18n::tr("not a topic folder: the program reads only the %1$s topic "
+                                    "folders; did you mean %2$s?"),
+                           {topics, in_quotes(similar, 80)}));
   }
 }
 
@@ -141,7 +161,8 @@ void check_stray_home_files(const std::string& root, Findings& findings) {
   const std::string progress(kProgressFileName);
   const std::string known[] = {progress, fs::path(kAboutProgramPath).filename().string(),
                                fs::path(kAboutAuthorPath).filename().string()};
-  const std::string reads = known[0] + ", " + known[1] + " and " + known[2];
+  const std::string reads =
+      i18n::format(i18n::tr("%1$s, %2$s and %3$s"), {known[0], known[1], known[2]});
   for (const Entry& entry : entries_of(root, std::string(kHomeFolder))) {
     // A known name that is no plain file has its error from the read.
     bool read = std::find(std::begin(known), std::end(known), entry.name) != std::end(known);
@@ -158,15 +179,18 @@ std::optional<ListContent> check_topic_list(const std::string& root, std::size_t
   std::error_code ec;
   fs::file_status status = fs::status(text::path_of(tree_path(root, directory)), ec);
   if (!fs::exists(status)) {
-    findings.error(directory, 0, std::string("topic folder is missing; ") + kNoList);
+    findings.error(directory, 0,
+                   i18n::tr("topic folder is missing; the topic's list shows no algorithms"));
     return std::nullopt;
   }
   if (!fs::is_directory(status)) {
-    findings.error(directory, 0, std::string("topic folder is not a folder; ") + kNoList);
+    findings.error(directory, 0,
+                   i18n::tr("topic folder is not a folder; the topic's list shows no algorithms"));
     return std::nullopt;
   }
   std::string list = list_path(directory);
-  std::optional<std::string> bytes = read_for_check(root, list, "list file", kNoList, findings);
+  std::optional<std::string> bytes =
+      read_for_check(root, list, i18n::tr("list file"), no_list(), findings);
   if (!bytes) return std::nullopt;
   return check_list(list, *bytes, findings);
 }
@@ -180,21 +204,24 @@ bool tree_is_readable(const std::string& root, std::string& problem) {
   std::error_code ec;
   fs::file_status status = fs::status(text::path_of(shown), ec);
   if (!fs::exists(status)) {
-    problem = shown + ": no such folder";
+    problem = i18n::format(i18n::tr("%s: no such folder"), {shown});
     return false;
   }
   if (!fs::is_directory(status)) {
-    problem = shown + ": not a folder; give the folder that holds algorithm/ and home/";
+    problem = i18n::format(
+        i18n::tr("%s: not a folder; give the folder that holds algorithm/ and home/"), {shown});
     return false;
   }
   fs::directory_iterator it(text::path_of(shown), ec);
   if (ec) {
-    problem = shown + ": the folder cannot be read (" + ec.message() + ")";
+    problem =
+        i18n::format(i18n::tr("%1$s: the folder cannot be read (%2$s)"), {shown, ec.message()});
     return false;
   }
   if (!fs::exists(text::path_of(tree_path(root, kAlgorithmFolder)), ec) &&
       !fs::exists(text::path_of(tree_path(root, kHomeFolder)), ec)) {
-    problem = shown + ": not a content tree: it holds neither algorithm/ nor home/";
+    problem = i18n::format(
+        i18n::tr("%s: not a content tree: it holds neither algorithm/ nor home/"), {shown});
     return false;
   }
   return true;
@@ -220,13 +247,16 @@ void check_tree(const std::string& root, Findings& findings) {
     std::string directory = topic_directory(kTopicTitles[r]);
     for (int k = 1; k <= list->choosable; ++k) {
       std::string path = algorithm_path(directory, k);
-      std::string what = "the file of algorithm " + std::to_string(k);
-      if (static_cast<std::size_t>(k) <= list->titles.size()) {
-        what += " (" + in_quotes(list->titles[static_cast<std::size_t>(k - 1)]) + ")";
-      }
+      std::string what =
+          static_cast<std::size_t>(k) <= list->titles.size()
+              ? i18n::format(
+                    i18n::tr("the file of algorithm %1$s (%2$s)"),
+                    {std::to_string(k), in_quotes(list->titles[static_cast<std::size_t>(k - 1)])})
+              : i18n::format(i18n::tr("the file of algorithm %s"), {std::to_string(k)});
       std::optional<std::string> text = read_for_check(
           root, path, what,
-          "its screen shows an empty frame, and the exercise judges typing nothing correct",
+          i18n::tr("its screen shows an empty frame, and the exercise judges typing nothing "
+                   "correct"),
           findings);
       if (text) check_algorithm(path, *text, findings);
     }
@@ -237,16 +267,18 @@ void check_tree(const std::string& root, Findings& findings) {
   // No progress file is a fresh tree, as the packages ship it: the program
   // shows no marks and makes the file at the first mark.
   if (read_file(tree_path(root, kProgressPath)).state != FileState::kMissing) {
-    if (std::optional<std::string> bytes = read_for_check(
-            root, kProgressPath, "progress file", "the program reads no marks from it", findings)) {
+    if (std::optional<std::string> bytes =
+            read_for_check(root, kProgressPath, i18n::tr("progress file"),
+                           i18n::tr("the program reads no marks from it"), findings)) {
       check_progress(kProgressPath, *bytes, counts, findings);
     }
   }
   const std::pair<const char*, int> information[] = {{kAboutProgramPath, kAboutProgramLines},
                                                      {kAboutAuthorPath, kAboutAuthorLines}};
   for (const auto& [path, lines] : information) {
-    if (std::optional<std::string> bytes = read_for_check(
-            root, path, "information file", "its screen shows blank lines", findings)) {
+    if (std::optional<std::string> bytes =
+            read_for_check(root, path, i18n::tr("information file"),
+                           i18n::tr("its screen shows blank lines"), findings)) {
       check_information(path, *bytes, lines, findings);
     }
   }
