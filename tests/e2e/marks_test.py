@@ -63,7 +63,9 @@ class FailedReadTest(unittest.TestCase):
                     # The fault at the first call on the file: the list's load.
                     argv = [strace, "-f", "-qq", "-o", os.devnull, "-P", "home/staty.txt",
                             "-P", path, "-e", "inject=%s:when=1" % fault, e2e.BINARY]
-                    session = e2e.PipeSession(tree.root, argv=argv)
+                    # LeakSanitizer does not work under a tracer.
+                    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+                    session = e2e.PipeSession(tree.root, argv=argv, env=env)
                     session.screen(b"")
                     session.screen(b"1")
                     session.screen(b"1")
