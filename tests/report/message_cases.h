@@ -8,8 +8,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/fixture_tree.h"
@@ -46,9 +46,20 @@ inline void write_class(const testing_support::TempTree& tree) {
 
 // `text` with each date and time the report writes ("2026-12-17 05:05")
 // as YYYY-MM-DD HH:MM, so that a transcript is the same at any time.
-inline std::string undated(const std::string& text) {
-  static const std::regex date("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
-  return std::regex_replace(text, date, "YYYY-MM-DD HH:MM");
+inline std::string undated(std::string text) {
+  static constexpr std::string_view kShape = "YYYY-MM-DD HH:MM";
+  auto is_date = [&text](std::size_t at) {
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+      const char c = text[at + i], shape = kShape[i];
+      bool digit = c >= '0' && c <= '9';
+      if (shape == '-' || shape == ' ' || shape == ':' ? c != shape : !digit) return false;
+    }
+    return true;
+  };
+  for (std::size_t at = 0; at + kShape.size() <= text.size(); ++at) {
+    if (is_date(at)) text.replace(at, kShape.size(), kShape);
+  }
+  return text;
 }
 
 // "$ algorytmy-check ARGS", then its standard output (undated), "[stderr]"
@@ -180,8 +191,7 @@ inline std::vector<MessageCase> message_cases() {
          t.write("klasa/Nowak Jan/home/staty.txt", unlearned());
          fs::create_directories("klasa/Nowak Jan/home/tytuly.txt");
          t.write("klasa/Zieliński Piotr/home/staty.txt", unlearned());
-         t.write("klasa/Zieliński Piotr/home/tytuly.txt",
-                 crlf_lines("PIERWSZY ALGORYTM", 20'000));
+         t.write("klasa/Zieliński Piotr/home/tytuly.txt", crlf_lines("PIERWSZY ALGORYTM", 20'000));
        },
        {klasa}},
       {"output_unwritable",
