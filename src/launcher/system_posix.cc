@@ -128,8 +128,8 @@ void wait_for_enter() {
 
 int run_program(const fs::path& program, const fs::path& folder, std::string& problem) {
   if (chdir(folder.c_str()) != 0) {
-    problem =
-        i18n::format(i18n::tr("cannot enter %1$s: %2$s"), {folder.string(), os::last_error_words()});
+    problem = i18n::format(i18n::tr("cannot enter %1$s: %2$s"),
+                           {folder.string(), os::last_error_words()});
     return -1;
   }
   std::string name = program.string();

@@ -25,7 +25,10 @@ TEST(Utf8, ValidCharactersAndEveryKindOfInvalidByte) {
       {"ASCII", "Ab", {U'A', U'b'}},
       {"Polish letters", "\xC5\x81\xC3\xB3\xC5\xBC", {U'Ł', U'ó', U'ż'}},
       {"three and four bytes", "\xE2\x80\x93\xF0\x9F\x98\x80", {U'–', U'\U0001F600'}},
-      {"a stray continuation byte", "\x80" "a", {x, U'a'}},
+      {"a stray continuation byte",
+       "\x80"
+       "a",
+       {x, U'a'}},
       {"a sequence cut short", "a\xC5", {U'a', x}},
       {"an overlong form", "\xC0\xAF", {x, x}},
       {"a surrogate", "\xED\xA0\x80", {x, x, x}},
