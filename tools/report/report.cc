@@ -62,7 +62,7 @@ struct PupilFiles {
   // The folder whose real path the files' real paths must stay inside;
   // empty for a progress file named alone, which is read as named.
   std::string within;
-  Bounds bounds = Bounds::kClassFolder;
+  Bounds bounds = Bounds::kClassFolder;  // what `within` is; of no account when it is empty
 };
 
 // The line for a pupil's file behind a link that leads out of its bounds.
