@@ -61,9 +61,9 @@ else
     - "$top/share/doc/algorytmy/CZYTAJ.TXT"
   check "$name: the read-me's part for teachers, in Polish with its letters" \
     sh -c 'grep -qx "DLA NAUCZYCIELI" "$1" && grep -q "uczeń" "$1"' - "$top/share/doc/algorytmy/CZYTAJ.TXT"
-  check "$name: the man pages, the launcher's in English and Polish" \
+  check "$name: the man pages, in English and Polish" \
     test -s "$top/share/man/man1/algorytmy.1.gz" -a -s "$top/share/man/man1/algorytmy-check.1.gz" \
-    -a -s "$top/share/man/pl/man1/algorytmy.1.gz"
+    -a -s "$top/share/man/pl/man1/algorytmy.1.gz" -a -s "$top/share/man/pl/man1/algorytmy-check.1.gz"
   shipped=$top/share/algorytmy
   tree=$work/home/.local/share/algorytmy
   mkdir "$work/home" "$work/elsewhere"

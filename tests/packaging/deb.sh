@@ -38,27 +38,31 @@ topic2="ALGORYTMY WYSZUKIWANIA I PORZADKOWANIA (SORTOWANIE)"
 for path in bin/algorytmy bin/algorytmy-check lib/algorytmy/algorytmy \
   "share/algorytmy/algorithm/$topic/list.txt" share/algorytmy/home/oprogramie.txt \
   share/algorytmy/.stamp share/man/man1/algorytmy.1.gz share/man/man1/algorytmy-check.1.gz \
-  share/man/pl/man1/algorytmy.1.gz share/doc/algorytmy/copyright share/doc/algorytmy/changelog.gz \
+  share/man/pl/man1/algorytmy.1.gz share/man/pl/man1/algorytmy-check.1.gz \
+  share/doc/algorytmy/copyright share/doc/algorytmy/changelog.gz \
   share/lintian/overrides/algorytmy; do
   check "file: /usr/$path" test -f "$usr/$path"
 done
 check "the shipped tree is data/ as it stands" diff -r "$src/data/algorithm" "$shipped/algorithm"
-# The launcher's page in Polish: what man shows a Polish reader, and the
-# English page to anyone else; the same title line (name, section, date,
-# version) with a Polish header; its words not broken by English
-# hyphenation.
-man_en=$usr/share/man/man1/algorytmy.1.gz
-man_pl=$usr/share/man/pl/man1/algorytmy.1.gz
-check "man -L pl algorytmy: the Polish page" \
-  test "$(MANPATH="$usr/share/man" man -L pl -w algorytmy)" = "$man_pl"
-check "man -L C algorytmy: the English page" \
-  test "$(MANPATH="$usr/share/man" man -L C -w algorytmy)" = "$man_en"
-check "the Polish page has the English page's title line, and a Polish header" \
-  test "$(zcat "$man_pl" | grep '^\.TH ')" = "$(zcat "$man_en" | grep '^\.TH ') \"Polecenia użytkownika\""
-MANWIDTH=80 man -l "$man_pl" > "$work/man.pl" 2> /dev/null
-check "the Polish page shows its headings in Polish letters" \
-  sh -c 'grep -qx "SKŁADNIA" "$1" && grep -qx "ZOBACZ TAKŻE" "$1"' - "$work/man.pl"
-check "the Polish page breaks no word at a line's end" test -z "$(grep -- '‐$' "$work/man.pl")"
+# The launcher's and the checker's pages in Polish: what man shows a
+# Polish reader, and the English page to anyone else; the same title line
+# (name, section, date, version) with a Polish header; its words not broken
+# by English hyphenation.
+for command in algorytmy algorytmy-check; do
+  man_en=$usr/share/man/man1/$command.1.gz
+  man_pl=$usr/share/man/pl/man1/$command.1.gz
+  check "man -L pl $command: the Polish page" \
+    test "$(MANPATH="$usr/share/man" man -L pl -w "$command")" = "$man_pl"
+  check "man -L C $command: the English page" \
+    test "$(MANPATH="$usr/share/man" man -L C -w "$command")" = "$man_en"
+  check "$command: the Polish page has the English page's title line, and a Polish header" \
+    test "$(zcat "$man_pl" | grep '^\.TH ')" = "$(zcat "$man_en" | grep '^\.TH ') \"Polecenia użytkownika\""
+  MANWIDTH=80 man -l "$man_pl" > "$work/man.pl" 2> /dev/null
+  check "$command: the Polish page shows its headings in Polish letters" \
+    sh -c 'grep -qx "SKŁADNIA" "$1" && grep -qx "ZOBACZ TAKŻE" "$1"' - "$work/man.pl"
+  check "$command: the Polish page breaks no word at a line's end" \
+    test -z "$(grep -- '‐$' "$work/man.pl")"
+done
 # No marks in any package: no progress file, no record of its titles.
 check "the .deb holds no progress file" \
   test -z "$(dpkg-deb -c "$deb" | grep -E 'staty\.txt|tytuly\.txt')"

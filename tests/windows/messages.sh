@@ -5,8 +5,9 @@
 # algorytmy-check.exe's help, its findings in a broken tree and a usage
 # error byte for byte as the POSIX checker's; algorytmy.exe's help as its
 # expected file (tests/launcher/expected/help.windows.LANG.txt) and its
-# usage error as the POSIX launcher's. Then the launcher's Polish help in
-# wine's console (tmux), its letters shown as they are.
+# usage error as the POSIX launcher's; the class report of pupils with
+# Polish names, in Polish, as the POSIX checker's. Then the launcher's
+# Polish help in wine's console (tmux), its letters shown as they are.
 # Usage: messages.sh POSIX_CHECKER WINDOWS_CHECKER POSIX_LAUNCHER WINDOWS_LAUNCHER
 # wine comes from PATH; WINEPREFIX and WINEDEBUG from the environment.
 set -euo pipefail
@@ -34,16 +35,19 @@ printf 'int a;\r\n' > "$topic/1.txt"
 printf 'int b;\r\n' > "$topic/2.txt"
 printf '2\r\n2\r\n0 0 2\r\n2\r\n2\r\n2\r\n' > "$tree/home/staty.txt"
 
-# run NAME PROGRAM ARGS...: PROGRAM in the tree under the locale $lang, its
-# output, error and status in $work/NAME.*. A .exe runs under wine.
+# run NAME PROGRAM ARGS...: PROGRAM in the tree under the locale settings
+# $settings (no other), its output, error and status in $work/NAME.*. A .exe
+# runs under wine. The report's terminal table dates itself to the minute:
+# the date is cut from it.
 run() {
   local name=$1 program=$2 status=0
   shift 2
   local runner=()
   [[ $program == *.exe ]] && runner=(wine)
-  (cd "$tree" && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$lang" \
+  (cd "$tree" && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u LANG "${settings[@]}" \
     timeout 60 "${runner[@]}" "$program" "$@" < /dev/null > "$work/$name.out" 2> "$work/$name.err") ||
     status=$?
+  sed -i '/^  DATA: /d' "$work/$name.out"
   echo "$status" > "$work/$name.status"
 }
 # same NAME: the Windows run NAME.win as the POSIX run NAME.posix, byte for byte.
@@ -59,6 +63,7 @@ same() {
 }
 
 for lang in pl_PL.UTF-8 C; do
+  settings=(LANG="$lang")
   code=en
   [ "$lang" = C ] || code=pl
   for tool in checker launcher; do
@@ -79,6 +84,25 @@ for lang in pl_PL.UTF-8 C; do
     cmp -s "$work/launcher-help.out" "$source/tests/launcher/expected/help.windows.$code.txt"
 done
 check "the findings in Polish and in English differ" eval '! cmp -s "$work/finding.pl" "$work/finding.en"'
+
+# The class report in Polish, of a class beside the tree whose pupils have
+# Polish names: one reported as the file holds, one whose file the program
+# reads otherwise (the checker's finding quoted), one without a progress
+# file. wine takes the names of its arguments and files in the charset of
+# LC_CTYPE, ASCII for a locale the system lacks; so the Polish settings are
+# LC_MESSAGES=pl_PL.UTF-8 over C.UTF-8, as in the console below.
+settings=(LC_CTYPE=C.UTF-8 LC_MESSAGES=pl_PL.UTF-8)
+mkdir -p "$work/klasa/Łucja/home" "$work/klasa/Żaneta Ćwik/home" "$work/klasa/Ścibor"
+printf '2\r\n2\r\n1 0 1 2\r\n2\r\n2\r\n2\r\n' > "$work/klasa/Łucja/home/staty.txt"
+printf '2\r\n2\r\n1 x 2\r\n' > "$work/klasa/Żaneta Ćwik/home/staty.txt"
+run report.posix "$posix_checker" --report . ../klasa
+run report.win "$checker" --report . ../klasa
+check "LC_MESSAGES=pl_PL.UTF-8: the class report as on POSIX" same report
+check "LC_MESSAGES=pl_PL.UTF-8: the report's lines in Polish" \
+  grep -qF "../klasa/Ścibor/home/staty.txt: brak pliku postępów; uczeń Ścibor został pominięty" \
+  "$work/report.win.err"
+check "LC_MESSAGES=pl_PL.UTF-8: the report's table, each pupil by name" \
+  eval 'grep -q "^Łucja  " "$work/report.win.out" && grep -q "^Żaneta Ćwik  " "$work/report.win.out"'
 
 # The Polish help in wine's console: the UTF-8 reaches it as text. wine
 # writes to the terminal in the charset of LC_CTYPE, which falls back to

@@ -38,10 +38,6 @@ const char* repair_advice() {
 
 std::string count_of(long n, const char* form) { return i18n::format(form, {std::to_string(n)}); }
 
-std::string count_of(long n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 std::string row_name(int row) {
   return i18n::format(i18n::tr("row %1$s (%2$s)"),
                       {std::to_string(row + 1), kTopicTitles[static_cast<std::size_t>(row)]});

@@ -51,10 +51,6 @@ using CountedMessage = const char* (*)(long n);
 // count_of(n, i18n::trn("%s error", "%s errors", n)).
 std::string count_of(long n, const char* form);
 
-// "1 more error", "2 more errors": `n` and the English word that fits it,
-// for the class report's messages until they are translated.
-std::string count_of(long n, const char* one, const char* many);
-
 // "row 3 (ALGORYTMY NUMERYCZNE)": the progress file's row of topic `row`,
 // as the subject of a message.
 std::string row_name(int row);

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "check/tree.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "report/format.h"
 #include "report/report.h"
 #include "study/disk.h"
@@ -30,7 +32,7 @@ bool write_output(const std::string& path, const std::string& bytes, std::ostrea
     return true;
   }
   if (disk::replace(path, bytes)) return true;
-  err << "algorytmy-check: " << path << ": cannot be written\n";
+  err << "algorytmy-check: " << i18n::format(i18n::tr("%s: cannot be written"), {path}) << "\n";
   return false;
 }
 

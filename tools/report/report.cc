@@ -9,6 +9,8 @@
 #include "check/findings.h"
 #include "check/progress_rules.h"
 #include "check/tree.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "report/collation.h"
 #include "study/carry_marks.h"
 #include "study/list_file.h"
@@ -49,17 +51,32 @@ bool lies_inside(const fs::path& path, const fs::path& folder) {
   return in_folder == folder.end() && in_path != path.end();
 }
 
+// What the folder a pupil's files must stay inside is to the pupil.
+enum class Bounds { kClassFolder, kPupilsFolder };
+
 // Where one pupil's files are.
 struct PupilFiles {
   std::string name;
   std::string progress;  // as named
   std::string titles;    // the titles record beside it; empty for a progress file named alone
-  // The folder whose real path the files' real paths must stay inside, and
-  // what it is called in a message; empty for a progress file named alone,
-  // which is read as named.
+  // The folder whose real path the files' real paths must stay inside;
+  // empty for a progress file named alone, which is read as named.
   std::string within;
-  std::string within_called;
+  Bounds bounds = Bounds::kClassFolder;  // what `within` is; of no account when it is empty
 };
+
+// The line for a pupil's file behind a link that leads out of its bounds.
+std::string link_out(const std::string& file, const PupilFiles& pupil) {
+  const char* text =
+      pupil.bounds == Bounds::kClassFolder
+          ? i18n::tr(
+                "%1$s: a link that leads out of the class folder: not read: pupil %2$s "
+                "skipped")
+          : i18n::tr(
+                "%1$s: a link that leads out of the pupil's folder: not read: pupil %2$s "
+                "skipped");
+  return i18n::format(text, {file, pupil.name});
+}
 
 class Gatherer {
  public:
@@ -72,9 +89,9 @@ class Gatherer {
     fs::file_status status = fs::status(named, ec);
     if (!fs::exists(status)) {
       if (ec && ec != std::errc::no_such_file_or_directory) {
-        skip(path + ": cannot be read (" + ec.message() + ")");
+        skip(i18n::format(i18n::tr("%1$s: cannot be read (%2$s)"), {path, ec.message()}));
       } else {
-        skip(path + ": no such file or folder");
+        skip(i18n::format(i18n::tr("%s: no such file or folder"), {path}));
       }
       return;
     }
@@ -86,18 +103,18 @@ class Gatherer {
       bool own = file.filename() == text::path_of(kProgressFileName) &&
                  file.parent_path().filename() == text::path_of(kHomeFolder);
       if (!own) {
-        pupil({text::name_of(last_name(named).stem()), path, "", "", ""});
+        pupil({text::name_of(last_name(named).stem()), path, "", "", Bounds::kClassFolder});
         return;
       }
       std::string titles = tree_path(text::name_of(named.parent_path()),
                                      text::name_of(text::path_of(kTitlesPath).filename()));
       pupil({text::name_of(last_name(file.parent_path().parent_path())), path, titles,
-             text::name_of(file.parent_path().parent_path()), "the pupil's folder"});
+             text::name_of(file.parent_path().parent_path()), Bounds::kPupilsFolder});
       return;
     }
     if (fs::exists(text::path_of(tree_path(path, kHomeFolder)), ec)) {
       pupil({text::name_of(last_name(named)), tree_path(path, kProgressPath),
-             tree_path(path, kTitlesPath), path, "the pupil's folder"});
+             tree_path(path, kTitlesPath), path, Bounds::kPupilsFolder});
       return;
     }
     class_folder(path);
@@ -119,11 +136,12 @@ class Gatherer {
       }
     }
     if (ec) {
-      skip(path + ": the folder cannot be read (" + ec.message() + ")");
+      skip(i18n::format(i18n::tr("%1$s: the folder cannot be read (%2$s)"), {path, ec.message()}));
       return;
     }
     if (names.empty()) {
-      skip(path + ": an empty class: no pupil folders in it, and no " + kProgressPath);
+      skip(i18n::format(i18n::tr("%1$s: an empty class: no pupil folders in it, and no %2$s"),
+                        {path, kProgressPath}));
       return;
     }
     report_.class_folders.push_back(text::name_of(last_name(text::path_of(path))));
@@ -131,7 +149,7 @@ class Gatherer {
     for (const std::string& name : names) {
       std::string folder = tree_path(path, name);
       pupil({name, tree_path(folder, kProgressPath), tree_path(folder, kTitlesPath), path,
-             "the class folder"});
+             Bounds::kClassFolder});
     }
   }
 
@@ -144,8 +162,7 @@ class Gatherer {
     if (real.empty()) return file;
     fs::path folder = real_path(pupil.within);
     if (!folder.empty() && lies_inside(real, folder)) return text::name_of(real);
-    skip(file + ": a link that leads out of " + pupil.within_called + ": not read: pupil " +
-         pupil.name + " skipped");
+    skip(link_out(file, pupil));
     return std::nullopt;
   }
 
@@ -156,25 +173,31 @@ class Gatherer {
     std::optional<std::string> from = readable(file, pupil);
     if (!from) return;
     FileRead read = check::read_file(*from);
+    const char* problem = nullptr;
     switch (read.state) {
       case FileState::kMissing:
-        skip(file + ": no progress file: pupil " + name + " skipped");
-        return;
+        problem = i18n::tr("%1$s: no progress file: pupil %2$s skipped");
+        break;
       case FileState::kNotAFile:
-        skip(file + ": not a plain file: pupil " + name + " skipped");
-        return;
+        problem = i18n::tr("%1$s: not a plain file: pupil %2$s skipped");
+        break;
       case FileState::kUnreadable:
-        skip(file + ": cannot be read (check its permissions): pupil " + name + " skipped");
-        return;
+        problem = i18n::tr("%1$s: cannot be read (check its permissions): pupil %2$s skipped");
+        break;
       case FileState::kOk:
         break;
+    }
+    if (problem != nullptr) {
+      skip(i18n::format(problem, {file, name}));
+      return;
     }
     std::optional<TopicTitles> made_against;
     if (!pupil.titles.empty() && !titles_record(pupil, made_against)) return;
     auto [first, fresh] = taken_.emplace(name, file);
     if (!fresh) {
-      skip(file + ": pupil " + name + " skipped: a pupil of that name is reported already, from " +
-           first->second);
+      skip(i18n::format(i18n::tr("%1$s: pupil %2$s skipped: a pupil of that name is reported "
+                                 "already, from %3$s"),
+                        {file, name, first->second}));
       return;
     }
     // The marks as the program's load reads them, carried to their titles
@@ -200,9 +223,11 @@ class Gatherer {
     if (findings.errors() > 0) judge(file, name, findings);
     for (const DroppedMark& mark : carried.dropped_marks) {
       report_.problems.push_back(
-          {file + ": pupil " + name + ": the mark of " + check::in_quotes(mark.title) + " in " +
-               check::row_name(mark.topic) +
-               " is counted nowhere: the tree's list no longer names that algorithm",
+          {i18n::format(i18n::tr("%1$s: pupil %2$s: the mark of %3$s in row %4$s (%5$s) is "
+                                 "counted nowhere: the tree's list no longer names that "
+                                 "algorithm"),
+                        {file, name, check::in_quotes(mark.title), std::to_string(mark.topic + 1),
+                         kTopicTitles[static_cast<std::size_t>(mark.topic)]}),
            false});
     }
     report_.pupils.push_back({name, file, shown_marks(report_.tree, *marks)});
@@ -216,24 +241,30 @@ class Gatherer {
     std::optional<std::string> from = readable(pupil.titles, pupil);
     if (!from) return false;
     FileRead record = check::read_file(*from);
-    const std::string why =
-        "pupil " + pupil.name +
-        " skipped: without the titles its marks were made against, they could be credited "
-        "to other algorithms";
+    const char* problem = nullptr;
     switch (record.state) {
       case FileState::kMissing:
         return true;
       case FileState::kNotAFile:
-        skip(pupil.titles + ": not a plain file: " + why);
-        return false;
+        problem = i18n::tr(
+            "%1$s: not a plain file: pupil %2$s skipped: without the titles its marks were made "
+            "against, they could be credited to other algorithms");
+        break;
       case FileState::kUnreadable:
-        skip(pupil.titles + ": cannot be read (check its permissions): " + why);
-        return false;
+        problem = i18n::tr(
+            "%1$s: cannot be read (check its permissions): pupil %2$s skipped: without the "
+            "titles its marks were made against, they could be credited to other algorithms");
+        break;
       case FileState::kOk:
+        if (record.truncated) {
+          problem = i18n::tr(
+              "%1$s: larger than a titles record can be: pupil %2$s skipped: without the titles "
+              "its marks were made against, they could be credited to other algorithms");
+        }
         break;
     }
-    if (record.truncated) {
-      skip(pupil.titles + ": larger than a titles record can be: " + why);
+    if (problem != nullptr) {
+      skip(i18n::format(problem, {pupil.titles, pupil.name}));
       return false;
     }
     titles = parse_titles(record.bytes);
@@ -252,14 +283,18 @@ class Gatherer {
     }
     // The finding's advice is for a tree; a pupil's folder has no lists to
     // repair against, so the report leaves it out.
-    const std::string& message = first->message;
-    std::string text = file + ":" + std::to_string(first->line) + ": pupil " + name +
-                       " is reported with the marks the list screens show, which differ from what "
-                       "the file holds: " +
-                       message;
-    if (findings.errors() > 1) {
-      text += " (and " + check::count_of(findings.errors() - 1, "more error", "more errors") + ")";
-    }
+    const std::string line = std::to_string(first->line);
+    const int more = findings.errors() - 1;
+    std::string text =
+        more == 0
+            ? i18n::format(i18n::tr("%1$s:%2$s: pupil %3$s is reported with the marks the list "
+                                    "screens show, which differ from what the file holds: %4$s"),
+                           {file, line, name, first->message})
+            : i18n::format(
+                  i18n::tr("%1$s:%2$s: pupil %3$s is reported with the marks the list screens "
+                           "show, which differ from what the file holds: %4$s (and %5$s)"),
+                  {file, line, name, first->message,
+                   check::count_of(more, i18n::trn("%s more error", "%s more errors", more))});
     report_.problems.push_back({std::move(text), false});
   }
 
