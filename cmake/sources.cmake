@@ -78,6 +78,7 @@ set(ALGORYTMY_LAUNCHER_SOURCES
   launcher/own_copy.cc
   launcher/usage.cc
   launcher/system_${platform}.cc
+  launcher/usage_${platform}.cc
 )
 foreach(layer TEXT SYSTEM CONSOLE STUDY EXERCISE SCREENS CLI LAUNCHER)
   list(TRANSFORM ALGORYTMY_${layer}_SOURCES PREPEND ${ALGORYTMY_SOURCE_DIR}/)

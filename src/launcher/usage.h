@@ -10,7 +10,11 @@
 namespace launcher {
 
 // The answer to --help, as this system's launcher finds its folders.
-const char* usage();
+std::string usage();
+
+// The lines of the help that say where this system keeps the own copy
+// (usage_posix.cc, usage_win32.cc).
+const char* own_copy_places();
 
 // What is wrong with `line`: the parser's error, or the first argument;
 // empty when nothing is.

@@ -19,6 +19,23 @@ struct FileRead {
   bool ok() const { return state == FileState::kOk; }
 };
 
+// Of three things a caller says of a file, the one for what kept it from
+// being read; nullptr for a file that was read.
+inline const char* by_state(FileState state, const char* missing, const char* not_a_file,
+                            const char* unreadable) {
+  switch (state) {
+    case FileState::kMissing:
+      return missing;
+    case FileState::kNotAFile:
+      return not_a_file;
+    case FileState::kUnreadable:
+      return unreadable;
+    case FileState::kOk:
+      break;
+  }
+  return nullptr;
+}
+
 // Reads at most `limit` bytes of the regular file at `path`. Anything but a
 // regular file (a folder, a device, a pipe; a link, where links are
 // refused) is not opened at all.

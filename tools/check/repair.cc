@@ -52,30 +52,30 @@ std::string learned_of_them(int learned) {
   return count_of(learned, i18n::trn("%s of them learned", "%s of them learned", learned));
 }
 
-// The change for the marks of algorithms `from` to `to` that the program
-// skips, past the ninth: they are dropped.
-std::string drop_skipped(const std::string& name, int from, int to, int learned) {
-  if (from == to) {
-    return i18n::format(i18n::tr("%1$s: marks of algorithm %2$s, which the program skips, "
-                                 "dropped (%3$s)"),
-                        {name, std::to_string(from), learned_of_them(learned)});
-  }
-  return i18n::format(i18n::tr("%1$s: marks of algorithms %2$s to %3$s, which the program "
-                               "skips, dropped (%4$s)"),
+// The change for the marks of algorithms `from` to `to` that are dropped,
+// in the words of `one` (for a single algorithm) or `range`.
+std::string dropped(const char* one, const char* range, const std::string& name, int from, int to,
+                    int learned) {
+  if (from == to) return i18n::format(one, {name, std::to_string(from), learned_of_them(learned)});
+  return i18n::format(range,
                       {name, std::to_string(from), std::to_string(to), learned_of_them(learned)});
 }
 
-// The change for the marks of algorithms `from` to `to` that the list no
-// longer has: they are dropped.
+// Those that the program skips, past the ninth.
+std::string drop_skipped(const std::string& name, int from, int to, int learned) {
+  return dropped(i18n::tr("%1$s: marks of algorithm %2$s, which the program skips, dropped (%3$s)"),
+                 i18n::tr("%1$s: marks of algorithms %2$s to %3$s, which the program skips, "
+                          "dropped (%4$s)"),
+                 name, from, to, learned);
+}
+
+// Those that the list no longer has.
 std::string drop_beyond_list(const std::string& name, int from, int to, int learned) {
-  if (from == to) {
-    return i18n::format(i18n::tr("%1$s: marks of algorithm %2$s dropped, as the list has no "
-                                 "such algorithms (%3$s)"),
-                        {name, std::to_string(from), learned_of_them(learned)});
-  }
-  return i18n::format(i18n::tr("%1$s: marks of algorithms %2$s to %3$s dropped, as the list "
-                               "has no such algorithms (%4$s)"),
-                      {name, std::to_string(from), std::to_string(to), learned_of_them(learned)});
+  return dropped(i18n::tr("%1$s: marks of algorithm %2$s dropped, as the list has no such "
+                          "algorithms (%3$s)"),
+                 i18n::tr("%1$s: marks of algorithms %2$s to %3$s dropped, as the list has no "
+                          "such algorithms (%4$s)"),
+                 name, from, to, learned);
 }
 
 // The change for the marks of algorithms `from` to `to` that the row lacks:

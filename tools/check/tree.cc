@@ -40,20 +40,9 @@ std::optional<std::string> read_for_check(const std::string& root, const std::st
                                           const std::string& what, const char* effect,
                                           Findings& findings) {
   FileRead file = read_file(tree_path(root, relative));
-  const char* problem = nullptr;
-  switch (file.state) {
-    case FileState::kMissing:
-      problem = i18n::tr("%1$s is missing; %2$s");
-      break;
-    case FileState::kNotAFile:
-      problem = i18n::tr("%1$s is not a plain file; %2$s");
-      break;
-    case FileState::kUnreadable:
-      problem = i18n::tr("%1$s cannot be read (check its permissions); %2$s");
-      break;
-    case FileState::kOk:
-      break;
-  }
+  const char* problem = by_state(file.state, i18n::tr("%1$s is missing; %2$s"),
+                                 i18n::tr("%1$s is not a plain file; %2$s"),
+                                 i18n::tr("%1$s cannot be read (check its permissions); %2$s"));
   if (problem != nullptr) {
     findings.error(relative, 0, i18n::format(problem, {what, effect}));
     return std::nullopt;

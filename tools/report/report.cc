@@ -173,20 +173,10 @@ class Gatherer {
     std::optional<std::string> from = readable(file, pupil);
     if (!from) return;
     FileRead read = check::read_file(*from);
-    const char* problem = nullptr;
-    switch (read.state) {
-      case FileState::kMissing:
-        problem = i18n::tr("%1$s: no progress file: pupil %2$s skipped");
-        break;
-      case FileState::kNotAFile:
-        problem = i18n::tr("%1$s: not a plain file: pupil %2$s skipped");
-        break;
-      case FileState::kUnreadable:
-        problem = i18n::tr("%1$s: cannot be read (check its permissions): pupil %2$s skipped");
-        break;
-      case FileState::kOk:
-        break;
-    }
+    const char* problem =
+        by_state(read.state, i18n::tr("%1$s: no progress file: pupil %2$s skipped"),
+                 i18n::tr("%1$s: not a plain file: pupil %2$s skipped"),
+                 i18n::tr("%1$s: cannot be read (check its permissions): pupil %2$s skipped"));
     if (problem != nullptr) {
       skip(i18n::format(problem, {file, name}));
       return;
@@ -241,27 +231,17 @@ class Gatherer {
     std::optional<std::string> from = readable(pupil.titles, pupil);
     if (!from) return false;
     FileRead record = check::read_file(*from);
-    const char* problem = nullptr;
-    switch (record.state) {
-      case FileState::kMissing:
-        return true;
-      case FileState::kNotAFile:
-        problem = i18n::tr(
-            "%1$s: not a plain file: pupil %2$s skipped: without the titles its marks were made "
-            "against, they could be credited to other algorithms");
-        break;
-      case FileState::kUnreadable:
-        problem = i18n::tr(
-            "%1$s: cannot be read (check its permissions): pupil %2$s skipped: without the "
-            "titles its marks were made against, they could be credited to other algorithms");
-        break;
-      case FileState::kOk:
-        if (record.truncated) {
-          problem = i18n::tr(
-              "%1$s: larger than a titles record can be: pupil %2$s skipped: without the titles "
-              "its marks were made against, they could be credited to other algorithms");
-        }
-        break;
+    if (record.state == FileState::kMissing) return true;
+    const char* problem = by_state(
+        record.state, nullptr,
+        i18n::tr("%1$s: not a plain file: pupil %2$s skipped: without the titles its marks were "
+                 "made against, they could be credited to other algorithms"),
+        i18n::tr("%1$s: cannot be read (check its permissions): pupil %2$s skipped: without the "
+                 "titles its marks were made against, they could be credited to other algorithms"));
+    if (record.ok() && record.truncated) {
+      problem = i18n::tr(
+          "%1$s: larger than a titles record can be: pupil %2$s skipped: without the titles its "
+          "marks were made against, they could be credited to other algorithms");
     }
     if (problem != nullptr) {
       skip(i18n::format(problem, {pupil.titles, pupil.name}));
