@@ -8,6 +8,7 @@
 #endif
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,25 @@ inline Outcome run(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   int status = check::run(args, out, err);
   return {status, out.str(), err.str()};
+}
+
+// "$ algorytmy-check ARGS", then its standard output (as `shown` gives it:
+// by default as it is), "[stderr]" and its standard error when there is
+// any, and "[status N]", for each command run in turn.
+inline std::string commands_transcript(
+    const std::vector<std::vector<std::string>>& commands,
+    const std::function<std::string(const std::string&)>& shown = {}) {
+  std::string out;
+  for (const std::vector<std::string>& args : commands) {
+    out += "$ algorytmy-check";
+    for (const std::string& arg : args) out += " " + arg;
+    out += "\n";
+    Outcome r = run(args);
+    out += shown ? shown(r.out) : r.out;
+    if (!r.err.empty()) out += "[stderr]\n" + r.err;
+    out += "[status " + std::to_string(r.status) + "]\n";
+  }
+  return out;
 }
 
 inline std::string topic_folder(int topic) {

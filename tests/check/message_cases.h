@@ -14,6 +14,7 @@
 #include "fixture_tree.h"
 #include "i18n/translate.h"
 #include "study/content.h"
+#include "support/expected_files.h"
 #include "support/temp_tree.h"
 
 namespace check_testing {
@@ -31,36 +32,15 @@ struct MessageCase {
   bool needs_permissions = false;
 };
 
-// The languages of the expected files, with the names they carry.
-struct Language {
-  i18n::Language language;
-  const char* code;
-};
-inline const Language kLanguages[] = {{i18n::Language::english, "en"},
-                                      {i18n::Language::polish, "pl"}};
+using testing_support::expected_file;
+using testing_support::kExpectedLanguages;
 
-// "$ algorytmy-check ARGS", then its standard output, "[stderr]" and its
-// standard error when there is any, and "[status N]", for each command.
+// The whole transcript of the case's commands in its broken tree.
 inline std::string transcript(const MessageCase& c) {
   testing_support::TempTree tree;
   write_good_tree(tree);
   c.breakage(tree);
-  std::string out;
-  for (const std::vector<std::string>& args : c.commands) {
-    out += "$ algorytmy-check";
-    for (const std::string& arg : args) out += " " + arg;
-    out += "\n";
-    Outcome r = run(args);
-    out += r.out;
-    if (!r.err.empty()) out += "[stderr]\n" + r.err;
-    out += "[status " + std::to_string(r.status) + "]\n";
-  }
-  return out;
-}
-
-inline std::filesystem::path expected_file(const std::filesystem::path& folder,
-                                           const std::string& name, const char* code) {
-  return folder / (name + "." + code + ".txt");
+  return commands_transcript(c.commands);
 }
 
 namespace cases {

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -17,8 +15,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using check_testing::kLanguages;
 using check_testing::MessageCase;
+using testing_support::expected_file;
+using testing_support::kExpectedLanguages;
+using testing_support::read_expected;
 
 // The expected files' folder, made absolute while the working directory is
 // still the test's (a temporary tree becomes it later; under wine it lies
@@ -26,12 +26,6 @@ using check_testing::MessageCase;
 const fs::path& expected_folder() {
   static const fs::path folder = fs::absolute(ALGORYTMY_CHECK_EXPECTED);
   return folder;
-}
-
-std::string read_expected(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "<missing: " + file.string() + ">";
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The checker speaks English again after each test, as the other tests of
@@ -49,22 +43,20 @@ TEST_F(Messages, EachBrokenTreeReadsAsItsExpectedFile) {
     if ((c.needs_case_sensitive_names && !keep_case) || (c.needs_permissions && !permissions)) {
       continue;
     }
-    for (const auto& [language, code] : kLanguages) {
+    for (const auto& [language, code] : kExpectedLanguages) {
       i18n::set_language_for_tests(language);
-      const fs::path file = check_testing::expected_file(expected_folder(), c.name, code);
+      const fs::path file = expected_file(expected_folder(), c.name, code);
       EXPECT_EQ(check_testing::transcript(c), read_expected(file)) << file.string();
     }
   }
 }
 
 TEST_F(Messages, HelpReadsAsItsExpectedFile) {
-  for (const auto& [language, code] : kLanguages) {
+  for (const auto& [language, code] : kExpectedLanguages) {
     i18n::set_language_for_tests(language);
     std::ostringstream out, err;
     EXPECT_EQ(check::run({"--help"}, out, err), check::kExitClean);
-    EXPECT_EQ(out.str(),
-              read_expected(check_testing::expected_file(expected_folder(), "help", code)))
-        << code;
+    EXPECT_EQ(out.str(), read_expected(expected_file(expected_folder(), "help", code))) << code;
     EXPECT_EQ(err.str(), "");
   }
 }

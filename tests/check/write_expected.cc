@@ -11,9 +11,7 @@
 // permissions that hold) is left as it is, and named; run it where it
 // holds. With CASE... after the folder, only those cases are written.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -21,47 +19,32 @@
 #include "i18n/translate.h"
 #include "message_cases.h"
 
-namespace {
-
-namespace fs = std::filesystem;
-
-bool write(const fs::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  return static_cast<bool>(out.flush());
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: check_write_expected FOLDER [CASE...]\n";
-    return 2;
-  }
-  const fs::path folder = fs::absolute(argv[1]);
-  if (!fs::is_directory(folder)) {
-    std::cerr << folder.string() << ": no such folder\n";
-    return 2;
-  }
-  const std::set<std::string> only(argv + 2, argv + argc);
+  const testing_support::ExpectedWriter writer =
+      testing_support::expected_writer(argc, argv, "check_write_expected");
+  if (!writer.ok) return 2;
+  const std::filesystem::path& folder = writer.folder;
   const bool keep_case = check_testing::names_keep_case();
   const bool permissions = check_testing::permissions_hold();
   int status = 0;
-  for (const auto& [language, code] : check_testing::kLanguages) {
+  for (const auto& [language, code] : testing_support::kExpectedLanguages) {
     i18n::set_language_for_tests(language);
-    if (only.empty() || only.count("help")) {
+    if (writer.wanted("help")) {
       std::ostringstream out, err;
       check::run({"--help"}, out, err);
-      if (!write(check_testing::expected_file(folder, "help", code), out.str())) status = 1;
+      if (!testing_support::write_expected(testing_support::expected_file(folder, "help", code),
+                                           out.str())) {
+        status = 1;
+      }
     }
     for (const check_testing::MessageCase& c : check_testing::message_cases()) {
-      if (!only.empty() && !only.count(c.name)) continue;
+      if (!writer.wanted(c.name)) continue;
       if ((c.needs_case_sensitive_names && !keep_case) || (c.needs_permissions && !permissions)) {
         std::cerr << c.name << ": left as it is (not here: " << code << ")\n";
         continue;
       }
-      if (!write(check_testing::expected_file(folder, c.name, code),
-                 check_testing::transcript(c))) {
+      if (!testing_support::write_expected(testing_support::expected_file(folder, c.name, code),
+                                           check_testing::transcript(c))) {
         std::cerr << c.name << ": cannot write its file\n";
         status = 1;
       }

@@ -20,18 +20,9 @@ using check_testing::crlf_lines;
 using check_testing::Outcome;
 using check_testing::run;
 using check_testing::write_good_tree;
+using report_testing::csv_names;
 using report_testing::parse_csv;
 using testing_support::TempTree;
-
-// The names in the rows of a CSV, in order.
-std::vector<std::string> csv_names(const std::string& csv) {
-  bool ok = false;
-  std::vector<std::string> names;
-  for (const auto& row : parse_csv(csv, ok)) names.push_back(row.at(0));
-  EXPECT_TRUE(ok) << csv;
-  if (!names.empty()) names.erase(names.begin());
-  return names;
-}
 
 TEST(ReportLinks, NothingIsReadThroughALinkThatLeavesTheClass) {
 #ifdef _WIN32

@@ -20,8 +20,6 @@
 
 namespace report_testing {
 
-using check_testing::kLanguages;
-
 struct MessageCase {
   const char* name;
   // What is wrong, made in the class of write_class().
@@ -62,24 +60,13 @@ inline std::string undated(std::string text) {
   return text;
 }
 
-// "$ algorytmy-check ARGS", then its standard output (undated), "[stderr]"
-// and its standard error when there is any, and "[status N]", for each
-// command.
+// The whole transcript of the case's commands in its class, each
+// command's standard output undated.
 inline std::string transcript(const MessageCase& c) {
   testing_support::TempTree tree;
   write_class(tree);
   c.breakage(tree);
-  std::string out;
-  for (const std::vector<std::string>& args : c.commands) {
-    out += "$ algorytmy-check";
-    for (const std::string& arg : args) out += " " + arg;
-    out += "\n";
-    check_testing::Outcome r = check_testing::run(args);
-    out += undated(r.out);
-    if (!r.err.empty()) out += "[stderr]\n" + r.err;
-    out += "[status " + std::to_string(r.status) + "]\n";
-  }
-  return out;
+  return check_testing::commands_transcript(c.commands, undated);
 }
 
 // Whether this system lets a test make a symbolic link.

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,20 +15,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using report_testing::kLanguages;
 using report_testing::MessageCase;
+using testing_support::expected_file;
+using testing_support::kExpectedLanguages;
+using testing_support::read_expected;
 
 // The expected files' folder, made absolute while the working directory is
 // still the test's (a temporary tree becomes it later).
 const fs::path& expected_folder() {
   static const fs::path folder = fs::absolute(ALGORYTMY_REPORT_EXPECTED);
   return folder;
-}
-
-std::string read_expected(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "<missing: " + file.string() + ">";
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The report speaks English again after each test, as the other tests of
@@ -44,9 +38,9 @@ class ReportMessages : public ::testing::Test {
 TEST_F(ReportMessages, EachCaseReadsAsItsExpectedFile) {
   for (const MessageCase& c : report_testing::message_cases()) {
     if (!report_testing::runs_here(c)) continue;
-    for (const auto& [language, code] : kLanguages) {
+    for (const auto& [language, code] : kExpectedLanguages) {
       i18n::set_language_for_tests(language);
-      const fs::path file = check_testing::expected_file(expected_folder(), c.name, code);
+      const fs::path file = expected_file(expected_folder(), c.name, code);
       EXPECT_EQ(report_testing::transcript(c), read_expected(file)) << file.string();
     }
   }
@@ -64,7 +58,7 @@ TEST_F(ReportMessages, TheFormsAreTheSameInEveryLanguage) {
     std::vector<std::string> args = {"--report", ".", "klasa", "brak"};
     args.insert(args.end(), form.begin(), form.end());
     std::vector<check_testing::Outcome> runs;
-    for (const auto& [language, code] : kLanguages) {
+    for (const auto& [language, code] : kExpectedLanguages) {
       i18n::set_language_for_tests(language);
       runs.push_back(check_testing::run(args));
     }

@@ -2,6 +2,8 @@
 // writes (the command line is run with check_testing::run).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,16 @@ inline std::vector<std::vector<std::string>> parse_csv(const std::string& text, 
   }
   ok = ok && row.empty();
   return rows;
+}
+
+// The names in the rows of a CSV, in order, below its heading.
+inline std::vector<std::string> csv_names(const std::string& csv) {
+  bool ok = false;
+  std::vector<std::string> names;
+  for (const auto& row : parse_csv(csv, ok)) names.push_back(row.at(0));
+  EXPECT_TRUE(ok) << csv;
+  if (!names.empty()) names.erase(names.begin());
+  return names;
 }
 
 }  // namespace report_testing

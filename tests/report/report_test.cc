@@ -25,6 +25,7 @@ using check_testing::Outcome;
 using check_testing::run;
 using check_testing::topic_folder;
 using check_testing::write_good_tree;
+using report_testing::csv_names;
 using report_testing::parse_csv;
 using testing_support::TempTree;
 
@@ -33,16 +34,6 @@ using testing_support::TempTree;
 void write_class(const TempTree& tree) {
   write_good_tree(tree);
   tree.write("klasa/ala/home/staty.txt", "1 0 2\r\n" + crlf_lines("0 0 2", kTopicCount - 1));
-}
-
-// The names in the rows of a CSV, in order.
-std::vector<std::string> csv_names(const std::string& csv) {
-  bool ok = false;
-  std::vector<std::string> names;
-  for (const auto& row : parse_csv(csv, ok)) names.push_back(row.at(0));
-  EXPECT_TRUE(ok) << csv;
-  if (!names.empty()) names.erase(names.begin());
-  return names;
 }
 
 TEST(ReportBadInput, EachSaysItsLineAndTheRestIsReported) {
