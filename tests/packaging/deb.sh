@@ -72,6 +72,10 @@ if [ -n "$tgz" ]; then
 fi
 check "the shipped home/ is data/home/ but the progress file" \
   test "$(ls -A "$shipped/home")" = "$(ls -A "$src/data/home" | grep -vx staty.txt)"
+# The tree as installed, without a progress file, is a fresh tree to the
+# checker: no error, no warning.
+checked_clean() { "$usr/bin/algorytmy-check" --strict "$shipped" > /dev/null; }
+check "the installed tree is checked clean" checked_clean
 launcher=$usr/bin/algorytmy
 check "the launcher is a program" test "$(head -c 4 "$launcher" | od -An -c | tr -d ' ')" = '177ELF'
 version=$(dpkg-deb -f "$deb" Version)
