@@ -47,9 +47,6 @@ struct Opened {
 // the reader's). Never blocks: a FIFO, a device, a socket or a folder gives
 // no source, as a file that cannot be opened does.
 Opened open(const std::string& path);
-// The source alone, for a caller to whom no file and an unreadable one are
-// the same.
-std::unique_ptr<text::ByteSource> open_for_reading(const std::string& path);
 
 // Whether a save follows a link at the path to the file it leads to (the
 // program's own files), or takes a link there for a file it must not write
@@ -110,8 +107,5 @@ class Save {
 // A whole save of `bytes` to `path`, for a caller that keeps nothing of the
 // old content. False, the old content kept, on failure.
 bool replace(const std::string& path, std::string_view bytes, SaveOptions options = {});
-
-// Whether a save of `path` would find it writable.
-bool can_replace(const std::string& path);
 
 }  // namespace disk

@@ -173,10 +173,6 @@ Opened open(const std::string& path) {
   return opened;
 }
 
-std::unique_ptr<text::ByteSource> open_for_reading(const std::string& path) {
-  return open(path).source;
-}
-
 Save::Save(const std::string& path, SaveOptions options) : options_(options) {
   target_.named = path;
   fs().look(target_, options.links == Links::kFollow);
@@ -247,13 +243,6 @@ bool Save::commit(std::string_view bytes) {
 bool replace(const std::string& path, std::string_view bytes, SaveOptions options) {
   Save save(path, options);
   return save.commit(bytes);
-}
-
-bool can_replace(const std::string& path) {
-  os::Target target;
-  target.named = path;
-  fs().look(target, true);
-  return target.writable;
 }
 
 }  // namespace disk

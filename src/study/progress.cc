@@ -72,16 +72,6 @@ int mark_at(const ProgressTable& table, int row, int k) {
 
 }  // namespace
 
-bool same_marks(const ProgressTable& a, const ProgressTable& b) {
-  for (int row = 0; row < kTopicCount; ++row) {
-    if (mark_count(a, row) != mark_count(b, row)) return false;
-    for (int k = 1; k <= mark_count(a, row); ++k) {
-      if (a[row][k] != b[row][k]) return false;
-    }
-  }
-  return true;
-}
-
 void merge_changes(const ProgressTable& base, const ProgressTable& theirs, ProgressTable& mine) {
   for (int row = 0; row < kTopicCount; ++row) {
     int marks[kSlots] = {};

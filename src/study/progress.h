@@ -48,10 +48,6 @@ bool is_marked(const ProgressTable& table, int row, int number);
 // Marks an unmarked algorithm (1) or unmarks a marked one (0).
 void toggle_mark(ProgressTable& table, int row, int number);
 
-// Whether two tables hold the same marks (slots behind a row's end value
-// are no part of it).
-bool same_marks(const ProgressTable& a, const ProgressTable& b);
-
 // Puts the changes this copy made (from `base`, the table as the file held
 // it when this copy last read or wrote it, to `mine`) over `theirs`, the
 // table the file holds now, which another copy may have saved meanwhile:

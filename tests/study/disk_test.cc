@@ -287,12 +287,12 @@ TEST(DiskReplace, AFifoIsNeitherReadNorWrittenAndNothingWaits) {
   ASSERT_EQ(mkfifo("home/staty.txt", 0600), 0);
   ASSERT_EQ(symlink("staty.txt", "home/link.txt"), 0);
   for (const char* path : {"home/staty.txt", "home/link.txt"}) {
-    EXPECT_EQ(disk::open_for_reading(path), nullptr) << path;
-    EXPECT_FALSE(disk::can_replace(path)) << path;
+    EXPECT_EQ(disk::open(path).source, nullptr) << path;
+    EXPECT_FALSE(disk::Save(path).ready()) << path;
     EXPECT_FALSE(disk::replace(path, "1 2\r\n")) << path;
   }
   EXPECT_TRUE(std::filesystem::is_fifo("home/staty.txt"));
-  EXPECT_EQ(disk::open_for_reading("/dev/null"), nullptr);
+  EXPECT_EQ(disk::open("/dev/null").source, nullptr);
 }
 
 #ifdef __linux__
@@ -330,7 +330,7 @@ TEST(DiskReplace, LeavesAReadOnlyFileAlone) {
   TempTree tree;
   tree.write("home/staty.txt", "0 2\r\n");
   ASSERT_TRUE(SetFileAttributesA("home/staty.txt", FILE_ATTRIBUTE_READONLY));
-  EXPECT_FALSE(disk::can_replace("home/staty.txt"));
+  EXPECT_FALSE(disk::Save("home/staty.txt").ready());
   EXPECT_FALSE(disk::replace("home/staty.txt", "1 2\r\n"));
   SetFileAttributesA("home/staty.txt", FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(tree.read("home/staty.txt"), "0 2\r\n");
