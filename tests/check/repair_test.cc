@@ -254,14 +254,17 @@ TEST(RepairProgress, ASaveThatDidNotHappenIsAFailureWithItsReason) {
   const std::string old = "0 2\n0 2\n0 2\n0 2\n0 2\n0 2\n";
   const FailingDisk::Call calls[] = {FailingDisk::kOpenExisting, FailingDisk::kTakeTurn,
                                      FailingDisk::kWrite, FailingDisk::kCut, FailingDisk::kFlush};
+  // A second name: the save has no other route to take than the rewrite in
+  // place, so the failed call is the save's end.
+  auto tree_in_place = [&old](TempTree& tree) {
+    write_good_tree(tree);
+    tree.write("home/staty.txt", old);
+    fs::create_hard_link("home/staty.txt", "second-name");
+  };
   for (FailingDisk::Call call : calls) {
     SCOPED_TRACE(FailingDisk::kNames[call]);
     TempTree tree;
-    write_good_tree(tree);
-    tree.write("home/staty.txt", old);
-    // A second name: the save has no other route to take than the rewrite
-    // in place, so the failed call is the save's end.
-    fs::create_hard_link("home/staty.txt", "second-name");
+    tree_in_place(tree);
     std::vector<std::string> report;
     std::string problem;
     bool repaired;
@@ -280,9 +283,7 @@ TEST(RepairProgress, ASaveThatDidNotHappenIsAFailureWithItsReason) {
     EXPECT_EQ(tree.read("home/staty.txt"), old);
   }
   TempTree tree;
-  write_good_tree(tree);
-  tree.write("home/staty.txt", old);
-  fs::create_hard_link("home/staty.txt", "second-name");
+  tree_in_place(tree);
   std::vector<std::string> report;
   std::string problem;
   FailingDisk failing(FailingDisk::kWrite, 1, ENOSPC);
