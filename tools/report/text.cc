@@ -95,7 +95,8 @@ std::string format_terminal(const ClassReport& report, const std::string& tree,
   const int pupils = static_cast<int>(report.pupils.size());
   std::string heading = "  RAPORT KLASY";
   if (!report.class_name.empty()) heading += ": " + shown_text(report.class_name);
-  std::string out = "\n" + cut(heading, kLineWidth) + "\n\n";
+  std::string out = "\n";
+  out += cut(heading, kLineWidth) + "\n\n";
   out += "  " + cut("DRZEWO: " + shown_text(tree), kLineWidth - 2) + "\n";
   out += "  DATA: " + date + "\n";
   out += "  UCZNIOW: " + std::to_string(pupils) +
@@ -151,28 +152,38 @@ std::string format_csv(const ClassReport& report) {
   out += quoted("UCZEN");
   for (int r = 0; r < kTopicCount; ++r) {
     for (int k = 1; k <= listed_in(lists, r); ++k) {
-      out +=
-          ";" + quoted(algorithm_key(r, k) + " " +
-                       lists.titles[static_cast<std::size_t>(r)][static_cast<std::size_t>(k - 1)]);
+      out += ';';
+      out += quoted(algorithm_key(r, k) + " " +
+                    lists.titles[static_cast<std::size_t>(r)][static_cast<std::size_t>(k - 1)]);
     }
   }
   for (int r = 0; r < kTopicCount; ++r) {
-    out += ";" + quoted("RAZEM " + topic_key(r) + " " +
-                        std::string(kTopicTitles[static_cast<std::size_t>(r)]));
+    out += ';';
+    out += quoted("RAZEM " + topic_key(r) + " " +
+                  std::string(kTopicTitles[static_cast<std::size_t>(r)]));
   }
-  out += ";" + quoted("RAZEM") + ";" + quoted("%") + ";" + quoted("KLASA") + "\r\n";
+  for (const char* name : {"RAZEM", "%", "KLASA"}) {
+    out += ';';
+    out += quoted(name);
+  }
+  out += "\r\n";
   const int all = listed_total(lists);
   for (const Pupil& pupil : report.pupils) {
     out += quoted(pupil.name);
     for (const std::vector<bool>& topic : pupil.learned) {
       for (bool learned : topic) out += learned ? ";1" : ";0";
     }
-    for (int r = 0; r < kTopicCount; ++r) out += ";" + std::to_string(learned_in(pupil, r));
+    for (int r = 0; r < kTopicCount; ++r) {
+      out += ';';
+      out += std::to_string(learned_in(pupil, r));
+    }
     const int total = learned_total(pupil);
-    out += ";" + std::to_string(total) + ";";
+    out += ';';
+    out += std::to_string(total) + ";";
     // The percentage as a number, rounded down; nothing of no algorithms.
     if (all > 0) out += std::to_string(total * 100L / all);
-    out += ";" + quoted(report.class_name) + "\r\n";
+    out += ';';
+    out += quoted(report.class_name) + "\r\n";
   }
   return out;
 }
