@@ -25,6 +25,7 @@ set(ALGORYTMY_SYSTEM_SOURCES
   system/disk_${platform}.cc
   system/error_${platform}.cc
   system/lock_${platform}.cc
+  system/lock_named_${platform}.cc
   system/process_${platform}.cc
   system/window_${platform}.cc
   system/signals_${platform}.cc

@@ -2,7 +2,8 @@
 // turns. A lock is advisory (it binds only those who take it), shared or
 // exclusive, and every wait for one has a time limit, so that a lock held
 // for ever by another program never hangs this one. One implementation a
-// platform (lock_posix.cc, lock_win32.cc).
+// platform: lock_file in lock_posix.cc and lock_win32.cc, Lock in
+// lock_named_posix.cc and lock_named_win32.cc.
 #pragma once
 
 #include <chrono>
